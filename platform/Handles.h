@@ -1,0 +1,13 @@
+// What stands behind the opaque handles of WinTypes.h. For platform/ only.
+//
+// A window handle is the address of the live QWidget that is the window. The
+// handle is valid from the window's creation until its destruction; the window
+// object clears its own handle when the widget goes away.
+#pragma once
+
+#include "WinTypes.h"
+
+class QWidget;
+
+inline QWidget* WidgetOf(HWND h) { return reinterpret_cast<QWidget*>(h); }
+inline HWND HandleOf(QWidget* w) { return reinterpret_cast<HWND>(w); }
