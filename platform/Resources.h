@@ -1,0 +1,88 @@
+// The program's resources, looked up by number: string table, menus,
+// accelerator tables, dialog templates, bitmaps, icons and the version block.
+// They are compiled from the resource script resources/mivra.rc (and the image
+// files it names) into the program, and parsed once, on first use.
+//
+// This header includes no Qt. Every pointer returned stays valid for the life
+// of the program; nothing is ever removed. A lookup of an unknown number gives
+// null (or false / an empty string where the function says so).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/WinTypes.h"
+
+// One entry of a menu resource: an item, a popup or a separator.
+struct TMenuItemRes {
+  enum Kind { Item, Popup, Separator };
+  Kind kind = Item;
+  int id = 0;         // command of an Item; 0 for popups and separators
+  std::string text;   // label with its "&" mnemonic; for an Item with a shortcut,
+                      // the byte 0x08 followed by the shortcut text
+  bool checked = false;
+  bool grayed = false;
+  std::vector<TMenuItemRes> items;  // a Popup's entries, in order
+};
+
+struct TMenuRes {
+  int id = 0;
+  std::vector<TMenuItemRes> popups;  // the menu bar's popups, in order
+};
+
+// One accelerator. key is a virtual-key code: for letters and digits the
+// upper-case ASCII code ('O' for Ctrl+O).
+struct TAccelRes {
+  int key = 0;
+  bool ctrl = false;
+  bool shift = false;
+  bool alt = false;
+  int command = 0;
+  bool noInvert = false;  // no menu-bar highlight
+};
+
+struct TAccelTableRes {
+  int id = 0;
+  std::vector<TAccelRes> entries;
+};
+
+// A control of a dialog template. Coordinates are dialog units.
+struct TDialogItemRes {
+  std::string windowClass;  // "STATIC", "BUTTON", ...
+  int id = -1;
+  std::string text;         // for an SS_ICON static: the icon's number in decimal
+  int x = 0, y = 0, cx = 0, cy = 0;
+  DWORD style = 0;          // WS_*, SS_*, BS_* bits, WS_CHILD | WS_VISIBLE included
+};
+
+struct TDialogRes {
+  int id = 0;
+  int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
+  DWORD style = 0;
+  std::string caption;
+  std::string fontName;
+  int fontPoints = 0;
+  std::vector<TDialogItemRes> items;  // in template order
+};
+
+const std::string* FindStringRes(int id);
+const TMenuRes* FindMenuRes(int id);
+const TAccelTableRes* FindAccelTableRes(int id);
+const TDialogRes* FindDialogRes(int id);
+
+// Path of the image file of a bitmap or icon resource inside the program's
+// embedded resources (for platform code to load with Qt), or "" if none.
+std::string FindBitmapResPath(int id);
+std::string FindIconResPath(int id);
+
+// The version block as bytes, laid out as a 32-bit VS_VERSIONINFO
+// (resources/README.md describes the layout); empty when the program has none.
+const std::vector<std::uint8_t>& VersionBlockRes();
+
+// LoadString over the string table: copies at most max - 1 characters of
+// string id into buf, NUL-terminates it and returns the number of characters
+// copied; 0 (and an empty buf) when the string does not exist. The instance
+// handle names the module; the program's own module is the only one that
+// carries resources.
+int LoadString(HINSTANCE instance, UINT id, char* buf, int max);
