@@ -9,8 +9,13 @@
 #include "platform/Handles.h"
 #include "platform/HelpWindow.h"
 
-// Where the installed program keeps its data; the build gives it, and a build
-// that does not gives none.
+// Where the installed program keeps its data, as the build gives it: the
+// folder relative to the program's own folder, which holds wherever the
+// installed tree is moved to, and the folder the build was configured to
+// install to. A build that gives none searches the program's folder only.
+#ifndef MIVRA_RELATIVE_DATADIR
+#define MIVRA_RELATIVE_DATADIR ""
+#endif
 #ifndef MIVRA_DATADIR
 #define MIVRA_DATADIR ""
 #endif
@@ -22,9 +27,15 @@ std::optional<std::string>& DataFolderForTesting() {
   return folder;
 }
 
-QString DataFolder() {
-  const auto& substitute = DataFolderForTesting();
-  return QString::fromStdString(substitute ? *substitute : std::string(MIVRA_DATADIR));
+QStringList DataFolders() {
+  if (const auto& substitute = DataFolderForTesting()) return {QString::fromStdString(*substitute)};
+  QStringList folders;
+  QString relative = QString::fromUtf8(MIVRA_RELATIVE_DATADIR);
+  if (!relative.isEmpty())
+    folders << QDir::cleanPath(QDir(QCoreApplication::applicationDirPath()).filePath(relative));
+  QString absolute = QString::fromUtf8(MIVRA_DATADIR);
+  if (!absolute.isEmpty()) folders << QDir::cleanPath(absolute);
+  return folders;
 }
 
 // The help file's full path, or an empty string when it is in none of the
@@ -33,7 +44,6 @@ QString FindHelpFile(const QString& name) {
   if (name.isEmpty()) return {};
   if (QDir::isAbsolutePath(name)) return QFileInfo(name).isFile() ? name : QString();
   for (const auto& folder : HelpSearchFolders()) {
-    if (folder.empty()) continue;
     QFileInfo candidate(QDir(QString::fromStdString(folder)), name);
     if (candidate.isFile()) return candidate.absoluteFilePath();
   }
@@ -42,8 +52,7 @@ QString FindHelpFile(const QString& name) {
 
 void ReportMissing(HWND owner, const QString& name) {
   QStringList folders;
-  for (const auto& folder : HelpSearchFolders())
-    if (!folder.empty()) folders << QString::fromStdString(folder);
+  for (const auto& folder : HelpSearchFolders()) folders << QString::fromStdString(folder);
   QMessageBox box(QMessageBox::Warning, QObject::tr("Help"),
                   QObject::tr("Cannot find the help file %1.").arg(name), QMessageBox::Ok,
                   WidgetOf(owner));
@@ -91,7 +100,13 @@ BOOL WinHelp(HWND owner, const char* file, UINT command, DWORD) {
 }
 
 std::vector<std::string> HelpSearchFolders() {
-  return {QCoreApplication::applicationDirPath().toStdString(), DataFolder().toStdString()};
+  QStringList folders{QCoreApplication::applicationDirPath()};
+  // An empty name would stand for the current folder.
+  for (const QString& folder : DataFolders())
+    if (!folder.isEmpty() && !folders.contains(folder)) folders << folder;
+  std::vector<std::string> result;
+  for (const QString& folder : folders) result.push_back(folder.toStdString());
+  return result;
 }
 
 void SetHelpDataFolderForTesting(const char* folder) {

@@ -25,8 +25,11 @@
 BOOL WinHelp(HWND owner, const char* file, UINT command, DWORD data);
 
 // The folders searched for a help file, in order: the program's folder, then
-// the installed data folder. Needs a QApplication.
+// the installed data folder as the build names it, first relative to the
+// program's folder and then as the absolute folder the build was configured
+// for. No name is empty and none repeats. Needs a QApplication.
 std::vector<std::string> HelpSearchFolders();
 
-// For tests: replaces the installed data folder (null restores it).
+// For tests: replaces the installed data folders by folder (null restores
+// them).
 void SetHelpDataFolderForTesting(const char* folder);

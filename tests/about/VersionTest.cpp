@@ -151,6 +151,23 @@ TEST_F(VersionBlock, DamagedBlocksNeverLeadOutsideTheBuffer) {
   }
 }
 
+// The block compiled into the program, read as the About box reads it.
+TEST_F(VersionBlock, TheProgramsOwnBlockNamesItsStringsByItsTranslation) {
+  DWORD size = GetFileVersionInfoSize(ProgramName().c_str(), nullptr);
+  ASSERT_GT(size, 0u);
+  buffer_.assign(size, 0);
+  ASSERT_TRUE(GetFileVersionInfo(ProgramName().c_str(), 0, size, buffer_.data()));
+  void* translation = nullptr;
+  UINT length = 0;
+  ASSERT_TRUE(VerQueryValue(buffer_.data(), "\\VarFileInfo\\Translation", &translation, &length));
+  ASSERT_EQ(4u, length);
+  EXPECT_EQ(0, std::memcmp(translation, kCodePageFirst.data(), 4)) << "code page first";
+  EXPECT_EQ("Mivra", Query("\\StringFileInfo\\040904e4\\ProductName"));
+  EXPECT_EQ("1.0", Query("\\StringFileInfo\\040904e4\\ProductVersion"));
+  EXPECT_NE("<none>", Query("\\StringFileInfo\\040904e4\\CompanyName"));
+  EXPECT_NE("<none>", Query("\\StringFileInfo\\040904e4\\LegalCopyright"));
+}
+
 TEST(ModuleFileName, NamesTheProgramAndCutsToFit) {
   std::string full = ProgramName();
   ASSERT_FALSE(full.empty());

@@ -17,6 +17,7 @@
 #include <QToolButton>
 
 #include "platform/HelpWindow.h"
+#include "platform/Resources.h"
 #include "platform/WinHelp.h"
 
 namespace {
@@ -258,11 +259,21 @@ TEST_F(Help, LinksOutOfTheHelpFileAreNotFollowed) {
   EXPECT_EQ("far", window->Browser()->source().fragment());
 }
 
+QString ManualText() {
+  QFile file(ProgramHelpFile());
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  return QString::fromUtf8(file.readAll());
+}
+
+// "&Open Files...\bCtrl+O" -> "Open Files..."
+QString Label(const std::string& text) {
+  QString label = QString::fromStdString(text.substr(0, text.find('\b')));
+  return label.remove('&');
+}
+
 // Every link of the manual leads to a topic that exists in it.
 TEST(Manual, EveryLinkHasItsTopic) {
-  QFile file(ProgramHelpFile());
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  QString html = QString::fromUtf8(file.readAll());
+  QString html = ManualText();
   QSet<QString> anchors;
   for (const auto& m : QRegularExpression("<a name=\"([^\"]+)\"").globalMatch(html)) anchors << m.captured(1);
   int links = 0;
@@ -273,6 +284,33 @@ TEST(Manual, EveryLinkHasItsTopic) {
     EXPECT_TRUE(anchors.contains(href.mid(1))) << "no topic for " << href.toStdString();
   }
   EXPECT_GT(links, 0);
+}
+
+// The manual's table of keyboard shortcuts lists every accelerator of the
+// program with the menu item it stands for, as "Popup, Item".
+TEST(Manual, ListsEveryAcceleratorWithItsMenuItem) {
+  QString manual = ManualText();
+  QMap<QString, QString> rows;
+  QRegularExpression row("<tr><td>(Ctrl\\+[A-Z])</td><td>([^<]+)</td>");
+  for (const auto& m : row.globalMatch(manual)) rows[m.captured(1)] = m.captured(2);
+  int checked = 0;
+  for (int table : {100, 121}) {
+    const TAccelTableRes* accels = FindAccelTableRes(table);
+    ASSERT_NE(nullptr, accels) << table;
+    for (const auto& accel : accels->entries) {
+      QString keys = QString("Ctrl+%1").arg(QChar(accel.key));
+      QString item;
+      for (int menu : {122, 121})
+        for (const auto& popup : FindMenuRes(menu)->popups)
+          for (const auto& entry : popup.items)
+            if (entry.kind == TMenuItemRes::Item && entry.id == accel.command)
+              item = Label(popup.text) + ", " + Label(entry.text);
+      ASSERT_FALSE(item.isEmpty()) << keys.toStdString();
+      EXPECT_EQ(item, rows.value(keys)) << keys.toStdString();
+      ++checked;
+    }
+  }
+  EXPECT_EQ(rows.size(), checked) << "the manual lists a shortcut the program does not have";
 }
 
 }  // namespace
