@@ -156,3 +156,14 @@ constexpr UINT GMEM_ZEROINIT = 0x0040;
 // Cursors, named by the numbers of the system's own.
 constexpr int IDC_ARROW = 32512;
 constexpr int IDC_WAIT = 32514;
+
+// Scroll-bar codes of WM_VSCROLL and WM_HSCROLL.
+constexpr int SB_LINEUP = 0;
+constexpr int SB_LINEDOWN = 1;
+constexpr int SB_PAGEUP = 2;
+constexpr int SB_PAGEDOWN = 3;
+constexpr int SB_THUMBPOSITION = 4;
+constexpr int SB_THUMBTRACK = 5;
+constexpr int SB_TOP = 6;
+constexpr int SB_BOTTOM = 7;
+constexpr int SB_ENDSCROLL = 8;
