@@ -194,3 +194,14 @@ constexpr int SM_CYBORDER = 6;
 
 // Message boxes: the icon bits.
 constexpr UINT MB_ICONMASK = 0x00F0;
+
+// Scroll-bar codes of WM_VSCROLL and WM_HSCROLL.
+constexpr int SB_LINEUP = 0;
+constexpr int SB_LINEDOWN = 1;
+constexpr int SB_PAGEUP = 2;
+constexpr int SB_PAGEDOWN = 3;
+constexpr int SB_THUMBPOSITION = 4;
+constexpr int SB_THUMBTRACK = 5;
+constexpr int SB_TOP = 6;
+constexpr int SB_BOTTOM = 7;
+constexpr int SB_ENDSCROLL = 8;

@@ -1,0 +1,77 @@
+#include "engine/ComparisonRun.h"
+
+#include <new>
+
+#include "engine/CompareSettings.h"
+#include "engine/DiffFinder.h"
+#include "engine/EngineMessages.h"
+#include "engine/LineStore.h"
+#include "engine/RecordTrace.h"
+#include "engine/StatusText.h"
+
+ComparisonRun comparison_run;
+
+namespace {
+
+void open_files(const RunOptions& options) {
+  ComparisonRun& run = comparison_run;
+  for (int f = 1; f <= 2; ++f) {
+    // The second file is tried even when the first has failed.
+    run.open_failed[f] = !line_store.stream[f].open(run.file_name[f].c_str(), options.mode);
+    if (run.open_failed[f]) {
+      report_cant_open(run.file_name[f].c_str());
+      ++run.open_errors;
+    }
+  }
+}
+
+void close_files() {
+  for (int f = 1; f <= 2; ++f) {
+    line_store.stream[f].close();
+    line_store.stream[f].capture(nullptr);
+    line_store.trace[f] = nullptr;
+  }
+}
+
+}  // namespace
+
+bool run_comparison(const char* name1, const char* name2, TDiff* diff, const RunOptions& options) {
+  ComparisonRun& run = comparison_run;
+  engine_messages = options.messages;
+  try {
+    compare_settings.resync_lines = 3;
+    for (int f = 1; f <= 2; ++f) {
+      line_store.line_count[f] = 1;
+      line_store.page_count[f] = 1;
+    }
+    run.file_name[1] = name1;
+    run.file_name[2] = name2;
+    ShowStatusText("Opening files...");
+    run.open_errors = 0;
+    open_files(options);
+    if (run.open_errors != 0) {
+      close_files();
+      return false;
+    }
+    setup_line_store();
+    for (int f = 1; f <= 2; ++f) {
+      RecordTrace* trace = options.trace[f - 1];
+      line_store.trace[f] = trace;
+      if (trace) {
+        trace->raw.clear();
+        trace->records.clear();
+      }
+      line_store.stream[f].capture(trace ? &trace->raw : nullptr);
+    }
+    ShowStatusText("Comparing files...");
+    skip_leading_pages();
+    find_differences(diff);
+    release_all_lines();
+    close_files();
+    ShowStatusText(" ");
+    return true;
+  } catch (const std::bad_alloc&) {
+    // Any allocation failing during the run ends it like the line store's.
+    report_out_of_memory();
+  }
+}

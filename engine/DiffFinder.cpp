@@ -1,0 +1,166 @@
+#include "engine/DiffFinder.h"
+
+#include <cassert>
+#include <climits>
+
+#include "engine/CompareSettings.h"
+#include "engine/LineStore.h"
+#include "engine/TDiff.h"
+
+namespace {
+
+// The next line of file f that takes part in matching, or null at the end.
+LineRec* next_comparable(int f) {
+  LineRec* rec;
+  do rec = next_line(f);
+  while (is_skippable(rec));
+  return rec;
+}
+
+// Reads file f to its end and returns the last record returned, or last
+// when there is none after the cursor.
+LineRec* read_to_end(int f, LineRec* last) {
+  while (LineRec* rec = next_line(f)) last = rec;
+  return last;
+}
+
+// Whether the files line up from (c1, h): with a0 = c1, a1, ... the
+// comparable lines of file 1 and b0 = h, b1, ... those of file 2, a(j)
+// equals b(j) for j < R - 1 and both a(R - 1) and b(R - 1) exist.
+bool run_holds(LineRec* c1, LineRec* h) {
+  reposition(1, c1);
+  reposition(2, h);
+  const LineRec* m1 = c1;
+  const LineRec* m2 = h;
+  int k = 0;
+  const int needed = compare_settings.resync_lines;
+  while (k < needed && lines_equal(m1, m2)) {
+    m1 = next_comparable(1);
+    m2 = next_comparable(2);
+    if (!m1 || !m2) break;
+    ++k;
+  }
+  return k == needed;
+}
+
+}  // namespace
+
+void skip_leading_pages() {
+  const int skip[3] = {0, compare_settings.skip_pages_1, compare_settings.skip_pages_2};
+  for (int f = 1; f <= 2; ++f) {
+    LineRec* rec;
+    while ((rec = next_line(f)) && rec->page <= skip[f]) discard_line(f, rec);
+    if (rec) reposition(f, rec);
+  }
+}
+
+int next_look_ahead_limit(int limit) {
+  if (limit > INT_MAX / 2) return INT_MAX;
+  limit *= 2;
+  return limit == 80 ? 400 : limit;
+}
+
+int resync(LineRec*& line1, LineRec*& line2, int limit) {
+  LineRec* const start1 = line1;
+  LineRec* const start2 = line2;
+  assert(start1 && start2 && !lines_equal(start1, start2));
+
+  // Make sure at least limit lines of file 2 have been read from start2 on,
+  // so that their comparable ones are in file 2's buckets.
+  reposition(2, start2);
+  for (int i = 0; i < limit; ++i)
+    if (!next_line(2)) break;
+
+  const int start2_position = line_position(start2);
+  LineRec* last_tried = nullptr;
+  reposition(1, start1);
+  for (int tried = 0; tried < limit; ++tried) {
+    LineRec* c1 = next_comparable(1);
+    if (!c1) {
+      // File 1 ran out: the rest of both files is one difference.
+      reposition(1, start1);
+      LineRec* last1 = read_to_end(1, nullptr);
+      reposition(2, start2);
+      LineRec* last2 = read_to_end(2, nullptr);
+      line1 = last1;
+      line2 = last2;
+      return kRanOutOfFile1;
+    }
+    // The candidates are file 2's bucket chain for c1's hash from start2 on,
+    // in file order; only those with c1's wide hash can be equal, so only
+    // they are walked. Entries read while checking runs join the tail of
+    // their chains and are tried as the walk reaches them.
+    for (LineRec* h = first_candidate_from(2, c1, start2_position); h; h = h->same_text_next) {
+      if (lines_equal(h, c1) && run_holds(c1, h)) {
+        reposition(1, c1);
+        reposition(2, h);
+        if (last_tried) discard_line(1, last_tried);
+        if (h->prev) discard_line(2, h->prev);
+        line1 = c1;
+        line2 = h;
+        return kResynchronised;
+      }
+    }
+    // Leave file 1's cursor on c1, so that the next candidate follows it.
+    reposition(1, c1);
+    next_comparable(1);
+    last_tried = c1;
+  }
+  return kNotWithinLimit;
+}
+
+void find_differences(TDiff* diff) {
+  LineRec* current1 = nullptr;
+  LineRec* current2 = nullptr;
+  LineRec* previous1 = nullptr;
+  LineRec* previous2 = nullptr;
+  for (;;) {
+    previous1 = current1;
+    current1 = next_comparable(1);
+    if (!current1) {
+      // File 1 has no more comparable lines.
+      LineRec* last_taken2 = current2;
+      LineRec* extra2 = next_comparable(2);
+      if (!extra2) return;  // both ended together
+      LineRec* last2 = read_to_end(2, extra2);
+      const int before1 = line_position(previous1);
+      add_difference(diff, before1, line_position(last_taken2), before1 + 1, line_position(last2) + 1);
+      return;
+    }
+    previous2 = current2;
+    current2 = next_comparable(2);
+    if (lines_equal(current1, current2)) {
+      discard_line(1, current1);
+      discard_line(2, current2);
+      continue;
+    }
+    if (!current2) {
+      // File 2 has no more comparable lines; file 1 has.
+      LineRec* unmatched1 = current1;
+      LineRec* last1 = read_to_end(1, current1);
+      const int before2 = line_position(previous2);
+      add_difference(diff, line_position(unmatched1) - 1, before2, line_position(last1) + 1, before2 + 1);
+      return;
+    }
+    int limit = 10;  // the first look-ahead; every new mismatch starts again here
+    int outcome;
+    LineRec* mismatch1;
+    LineRec* mismatch2;
+    do {
+      mismatch1 = current1;
+      mismatch2 = current2;
+      outcome = resync(current1, current2, limit);
+      limit = next_look_ahead_limit(limit);
+    } while (outcome == kNotWithinLimit);
+
+    const int before1 = line_position(mismatch1) - 1;
+    const int before2 = line_position(mismatch2) - 1;
+    if (outcome == kResynchronised) {
+      // The next pass takes the two new current lines again; they are equal.
+      add_difference(diff, before1, before2, line_position(current1), line_position(current2));
+      continue;
+    }
+    add_difference(diff, before1, before2, line_position(current1) + 1, line_position(current2) + 1);
+    return;
+  }
+}

@@ -1,0 +1,91 @@
+// The line store: the two files of one comparison as chains of line records.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/LineArena.h"
+#include "engine/LineRec.h"
+#include "engine/TextIndex.h"
+#include "engine/TextReader.h"
+
+struct RecordTrace;
+
+// One module-level instance holds the store of the comparison that is
+// running; its tables are indexed by file number, 1 and 2 (index 0 unused).
+// The comparison run sets it up (setup_line_store) after opening both files
+// and ends it with release_all_lines.
+//
+// Invariants while a comparison runs:
+// - file f's records form one chain from chain_head[f].next along next, in
+//   reading order; records are only added at its end;
+// - every record's prev is its predecessor, or null for the file's first;
+// - a record is in its bucket chain exactly when is_skippable was false for
+//   it when it was read; bucket chains are in file order;
+// - 1 <= line <= page_length.
+struct LineStore {
+  // Holds no line; its next is the file's first record.
+  LineRec chain_head[3];
+  // chain_head[f] or a record of file f: next_line(f) returns the record after it.
+  LineRec* cursor[3] = {};
+  // Line number the next new record gets unless a new page starts first.
+  int line_count[3] = {1, 1, 1};
+  int page_count[3] = {1, 1, 1};
+  TextReader stream[3];
+  // Per hash value and file: the first and last record of its bucket chain.
+  LineRec* buckets[256][3] = {};
+  LineRec* bucket_tail[256][3] = {};
+  // Each file's comparable records by wide hash: the finder's fast way to
+  // the records of a bucket chain that can equal a given one.
+  TextIndex same_text[3];
+  // When set, receives each record of the file as it is read. Not owned.
+  RecordTrace* trace[3] = {};
+  // Owns every record of both files.
+  LineArena arena;
+};
+
+extern LineStore line_store;
+
+// Empties the chains, cursors and buckets. The run calls it after opening
+// both files; line_count and page_count are reset before opening.
+void setup_line_store();
+
+// Moves cursor[f] one record forward and returns that record, reading the
+// file's next line when the cursor is on the last record read. At the end of
+// the file returns null and leaves the cursor where it was. Running out of
+// memory ends the program with "\nError: Out of Memory" and exit status 2.
+LineRec* next_line(int f);
+
+// rec is null or a record of file f's chain. Sets cursor[f] so that the next
+// next_line(f) returns rec (the file's first record when rec is null). Reads
+// nothing and changes no record.
+void reposition(int f, LineRec* rec);
+
+// Whether the record takes no part in matching: header or footer zone, or a
+// blank line (only spaces and tabs) unless blank lines are significant. A
+// null rec is not skippable.
+bool is_skippable(const LineRec* rec);
+
+// Whether two records match: same hash and the same text, a-z folded to
+// upper case unless case is significant. False when either is null.
+bool lines_equal(const LineRec* a, const LineRec* b);
+
+// Computes rec->hash (and rec->wide_hash) from rec->text.
+void line_hash(LineRec* rec);
+
+// Marks a record as finished with. Does nothing: every record stays in its
+// chain until release_all_lines.
+void discard_line(int f, LineRec* rec);
+
+// Releases every record of both files. The heads, cursors and buckets then
+// refer to released records until the next setup_line_store.
+void release_all_lines();
+
+// (page - 1) * page_length + line; 0 for a null record.
+int line_position(const LineRec* rec);
+
+// The first record of file f at or after position that can equal rec: the
+// first of the records that rec's bucket chain would give from position on
+// and that have rec's wide hash. Continue with same_text_next. Records
+// that join the chain later are found as the walk reaches them, just as in
+// the bucket chain. Calls with non-decreasing positions are cheap.
+LineRec* first_candidate_from(int f, const LineRec* rec, int position);

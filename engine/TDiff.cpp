@@ -1,0 +1,77 @@
+#include "engine/TDiff.h"
+
+#include <cassert>
+#include <new>
+
+#include "engine/ComparisonRun.h"
+#include "engine/EngineMessages.h"
+#include "engine/RunOptions.h"
+
+namespace {
+
+RunOptions options_for(TDiff::OpenMode mode) {
+  RunOptions options;
+  options.mode = mode;
+  return options;
+}
+
+}  // namespace
+
+TDiff::TDiff(const char* name1, const char* name2, OpenMode mode)
+    : TDiff(name1, name2, options_for(mode)) {}
+
+TDiff::TDiff(const char* name1, const char* name2, const RunOptions& options) {
+  Run(name1, name2, options);
+}
+
+void TDiff::Run(const char* name1, const char* name2, const RunOptions& options) {
+  succeeded = run_comparison(name1, name2, this, options);
+  open_failed[0] = comparison_run.open_failed[1];
+  open_failed[1] = comparison_run.open_failed[2];
+  assert(succeeded || !head);
+}
+
+TDiff::~TDiff() {
+  for (DiffRec* rec = head; rec;) {
+    DiffRec* next = rec->next;
+    delete rec;
+    rec = next;
+  }
+}
+
+void TDiff::Add(int before1, int before2, int after1, int after2) {
+  DiffRec* rec = new (std::nothrow) DiffRec;
+  if (!rec) report_out_of_memory();
+  rec->before1 = before1;
+  rec->before2 = before2;
+  rec->after1 = after1;
+  rec->after2 = after2;
+  rec->prev = tail;
+  rec->next = nullptr;
+  // Records arrive in file order: each block starts where the last ended.
+  assert(!tail || (tail->after1 <= before1 + 1 && tail->after2 <= before2 + 1));
+  if (tail) tail->next = rec;
+  tail = rec;
+  if (!head) head = rec;
+  assert(head->prev == nullptr && tail->next == nullptr);
+}
+
+void TDiff::GetRange(int& b1, int& a1, int& b2, int& a2, const DiffRec* rec) const {
+  if (!rec) {
+    b1 = a1 = b2 = a2 = 0;
+    return;
+  }
+  b1 = rec->before1;
+  a1 = rec->after1;
+  b2 = rec->before2;
+  a2 = rec->after2;
+}
+
+bool TDiff::CouldNotOpen(int f) const {
+  assert(f == 1 || f == 2);
+  return (f == 1 || f == 2) && open_failed[f - 1];
+}
+
+void add_difference(TDiff* diff, int before1, int before2, int after1, int after2) {
+  diff->Add(before1, before2, after1, after2);
+}

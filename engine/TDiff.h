@@ -1,0 +1,71 @@
+// The list of differences of one comparison.
+#pragma once
+
+#include "engine/DiffRec.h"
+
+struct RunOptions;
+
+// Constructing a TDiff runs the whole comparison of two files synchronously
+// (see run_comparison) and fills the list; afterwards it is read-only. The
+// list owns its records; pointers to them stay valid for the list's lifetime.
+//
+// Invariants: head is null exactly when tail is null; head->prev and
+// tail->next are null; following next from head visits every record once and
+// ends at tail; positions increase along the list in both files.
+//
+// Not copyable: the records belong to exactly one list.
+class TDiff {
+ public:
+  // Which kinds of file a run may open. Directories are refused in both.
+  enum class OpenMode {
+    // Regular files only: a FIFO or a device chosen by mistake would block
+    // or never end. Checked with stat before opening, so nothing blocks.
+    RegularFilesOnly,
+    // Whatever can be read: pipes, process substitution, /dev/null.
+    AnyReadable,
+  };
+
+  // Compares the files name1 and name2 (NUL-terminated, any length). The
+  // engine's messages go to standard output.
+  TDiff(const char* name1, const char* name2,
+        OpenMode mode = OpenMode::RegularFilesOnly);
+  // The same with the run's options given in full.
+  TDiff(const char* name1, const char* name2, const RunOptions& options);
+  ~TDiff();
+  TDiff(const TDiff&) = delete;
+  TDiff& operator=(const TDiff&) = delete;
+
+  // Appends a record. Note the argument order: both positions before the
+  // blocks first, then both after them. Ends the program with exit status 2
+  // when no memory is left for the record.
+  void Add(int before1, int before2, int after1, int after2);
+
+  // Queries. A record argument is null or a record of this list; null gives
+  // null, false, or four zeros.
+  DiffRec* First() const { return head; }
+  DiffRec* Last() const { return tail; }
+  DiffRec* Next(const DiffRec* rec) const { return rec ? rec->next : nullptr; }
+  DiffRec* Prev(const DiffRec* rec) const { return rec ? rec->prev : nullptr; }
+  bool HasNext(const DiffRec* rec) const { return rec && rec->next; }
+  bool HasPrev(const DiffRec* rec) const { return rec && rec->prev; }
+  // Writes the record's before1, after1, before2, after2, in this order.
+  void GetRange(int& b1, int& a1, int& b2, int& a2, const DiffRec* rec) const;
+
+  // True when both files were opened and compared. A failed run leaves the
+  // list empty, so an empty list means "identical" only when this is true.
+  bool Succeeded() const { return succeeded; }
+  // True when file f (1 or 2) could not be opened.
+  bool CouldNotOpen(int f) const;
+
+ private:
+  void Run(const char* name1, const char* name2, const RunOptions& options);
+
+  DiffRec* head = nullptr;
+  DiffRec* tail = nullptr;
+  bool succeeded = false;
+  bool open_failed[2] = {false, false};
+};
+
+// The engine's one way of handing a difference to the list: calls
+// diff->Add with the same four values in the same order.
+void add_difference(TDiff* diff, int before1, int before2, int after1, int after2);

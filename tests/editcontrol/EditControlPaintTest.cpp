@@ -1,0 +1,116 @@
+#include <QFontMetrics>
+#include <QImage>
+#include <QPalette>
+
+#include "tests/editcontrol/EditControlFixture.h"
+
+namespace {
+
+using EditControlPaint = EditControlFixture;
+
+// Rows of the grabbed text area that carry ink (pixels far from the
+// background), over the columns where the text is.
+std::vector<bool> InkRows(const QImage& img, QRect area) {
+  std::vector<bool> ink(std::size_t(area.height()), false);
+  for (int y = 0; y < area.height(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (qGray(img.pixel(x, area.top() + y)) < 128) ink[std::size_t(y)] = true;
+  return ink;
+}
+
+std::string RowDump(const std::vector<bool>& rows) {
+  std::string s;
+  for (bool b : rows) s += b ? '#' : '.';
+  return s;
+}
+
+TEST_F(EditControlPaint, LinesArePitchApartFromTheTopOfTheControl) {
+  // The pane's face is the desktop's fixed-width font. Some monospaced faces
+  // do not carry the fixed-pitch flag, so check the advances themselves.
+  const QFontMetrics fm(edit_.font());
+  EXPECT_EQ(fm.horizontalAdvance('i'), fm.horizontalAdvance('M'));
+  EXPECT_EQ(fm.horizontalAdvance('.'), fm.horizontalAdvance('W'));
+  EXPECT_EQ(edit_.LinePitch(), EditControl::LineHeightOf(edit_.font()) + 1);
+
+  std::string text;
+  for (int i = 0; i < 40; ++i) text += "|MMMMMMM|\n";
+  edit_.SetFileBytes(text);
+  const int pitch = edit_.LinePitch();
+  const QRect vp = edit_.viewport()->geometry();
+  // The text area starts at the control's top row.
+  ASSERT_EQ(vp.top(), 0);
+
+  for (int scrolled : {0, 7}) {
+    Send(EM_LINESCROLL, 0, MAKELONG(WORD(scrolled), 0));
+    const QImage img = edit_.grab().toImage();
+    const std::vector<bool> ink =
+        InkRows(img, QRect(vp.left(), 0, vp.width() / 2, kRows * pitch));
+    for (int line = 0; line < kRows; ++line) {
+      bool any = false;
+      for (int y = line * pitch; y < (line + 1) * pitch; ++y) any = any || ink[std::size_t(y)];
+      EXPECT_TRUE(any) << "line " << line << " has no ink; scrolled " << scrolled;
+      // The last row of every pitch is the gap between two lines.
+      EXPECT_FALSE(ink[std::size_t((line + 1) * pitch - 1)])
+          << "line " << line << " reaches its gap row; scrolled " << scrolled << "\n"
+          << RowDump(ink);
+    }
+    // The first line's ink begins in its own first rows, not one margin lower.
+    int firstInk = 0;
+    while (!ink[std::size_t(firstInk)]) ++firstInk;
+    EXPECT_LT(firstInk, pitch / 2) << RowDump(ink);
+    Send(EM_LINESCROLL, 0, MAKELONG(WORD(-scrolled), 0));
+  }
+}
+
+TEST_F(EditControlPaint, SelectionIsOneSolidBandWithAndWithoutFocus) {
+  std::string text;
+  for (int i = 0; i < 12; ++i) text += "ab\n";
+  edit_.SetFileBytes(text);
+  const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+  const int pitch = edit_.LinePitch();
+  const QRect vp = edit_.viewport()->geometry();
+  // Lines 2 to 4, each with its line end.
+  Send(EM_SETSEL, 1, MAKELONG(WORD(Send(EM_LINEINDEX, 2)), WORD(Send(EM_LINEINDEX, 5))));
+
+  QWidget other;
+  for (bool focused : {true, false}) {
+    if (focused) {
+      edit_.activateWindow();
+      edit_.setFocus();
+    } else {
+      edit_.clearFocus();
+    }
+    const QImage img = edit_.grab().toImage();
+    SaveGrab(img, focused ? "edit-selection-focused" : "edit-selection-unfocused");
+    // Right of the text every row of the three lines is highlighted, the
+    // gap rows between them included, and no other row is.
+    const int x = vp.right() - 2;
+    std::string rows, expected;
+    for (int y = 0; y < kRows * pitch; ++y) {
+      rows += QColor(img.pixel(x, y)) == highlight ? 'H' : '.';
+      expected += (y >= 2 * pitch && y < 5 * pitch) ? 'H' : '.';
+    }
+    EXPECT_EQ(rows, expected) << (focused ? "focused" : "unfocused");
+    // Under the text the gap rows are highlighted as well.
+    for (int line = 2; line < 5; ++line) {
+      const int gap = (line + 1) * pitch - 1;
+      EXPECT_EQ(QColor(img.pixel(vp.left() + 1, gap)), highlight) << "gap row of line " << line;
+    }
+  }
+}
+
+TEST_F(EditControlPaint, SelectionInsideALineCoversOnlyItsCharacters) {
+  edit_.SetFileBytes("abcdefghij\n");
+  Send(EM_SETSEL, 1, MAKELONG(2, 5));
+  const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+  const QImage img = edit_.grab().toImage();
+  const QRect vp = edit_.viewport()->geometry();
+  const int charWidth = edit_.fontMetrics().horizontalAdvance(QLatin1Char('a'));
+  const int gap = edit_.LinePitch() - 1;
+  EXPECT_EQ(QColor(img.pixel(vp.left() + 3 * charWidth, gap)), highlight);
+  EXPECT_NE(QColor(img.pixel(vp.left() + charWidth, gap)), highlight);
+  EXPECT_NE(QColor(img.pixel(vp.left() + 6 * charWidth, gap)), highlight);
+  EXPECT_NE(QColor(img.pixel(vp.right() - 2, gap)), highlight);
+}
+
+}  // namespace

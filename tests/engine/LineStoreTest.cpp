@@ -1,0 +1,285 @@
+// The line store's reading rules and operations, driven directly.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/DiffFinder.h"
+#include "tests/engine/StoreFixture.h"
+
+namespace {
+
+using mivra_test::lines;
+
+// "line/page:text" per record, text escaped, " *" after a skippable one.
+std::string dump_file1() {
+  std::string out;
+  while (LineRec* rec = next_line(1)) {
+    if (!out.empty()) out += ' ';
+    out += std::to_string(rec->line) + "/" + std::to_string(rec->page) + ":";
+    for (const char* p = rec->text; *p; ++p) {
+      if (*p == '\n') out += "\\n";
+      else if (*p == '\f') out += "\\f";
+      else if (*p == '\t') out += "\\t";
+      else out += *p;
+    }
+    if (is_skippable(rec)) out += '*';
+  }
+  return out;
+}
+
+struct ReadCase {
+  const char* name;
+  std::string bytes;
+  std::string records;
+};
+
+const ReadCase kReadCases[] = {
+    {"empty", "", ""},
+    {"lines_and_unterminated_last", "A\nB", "1/1:A\\n 2/1:B"},
+    {"crlf_dropped_blank_stays_blank", "A\r\n\r\n B\r\n", "1/1:A\\n 2/1:\\n* 3/1: B\\n"},
+    {"lone_cr_dropped", "A\rB\r", "1/1:AB"},
+    {"ctrl_z_ends_file", "A\nB\x1a" "C\nD\n", "1/1:A\\n 2/1:B"},
+    {"ctrl_z_first", "\x1a" "A\n", ""},
+    {"spaces_and_tabs_are_blank", " \t\n\t", "1/1: \\t\\n* 2/1:\\t*"},
+    {"form_feed_starts_page", "A\n\fB\nC\n", "1/1:A\\n 1/2:\\fB\\n 2/2:C\\n"},
+    {"form_feed_on_first_line", "\fA\n", "1/2:\\fA\\n"},
+    {"form_feed_alone_not_blank", "\f\n", "1/2:\\f\\n"},
+    {"vertical_tab_not_blank", "\v\n", "1/1:\v\\n"},
+    {"nul_cuts_text_and_makes_blank", std::string("\0A\nB\0C\n", 7), "1/1:* 2/1:B"},
+    {"254_characters_split", std::string(254, 'x') + "\n", "1/1:" + std::string(254, 'x') + " 2/1:\\n*"},
+    {"253_characters_whole", std::string(253, 'x') + "\n", "1/1:" + std::string(253, 'x') + "\\n"},
+    {"cr_not_counted_in_254", std::string(253, 'x') + "\r\n", "1/1:" + std::string(253, 'x') + "\\n"},
+    {"long_line_in_three", std::string(600, 'y') + "\n",
+     "1/1:" + std::string(254, 'y') + " 2/1:" + std::string(254, 'y') + " 3/1:" + std::string(92, 'y') + "\\n"},
+};
+
+class Reading : public StoreFixture, public ::testing::WithParamInterface<ReadCase> {};
+
+TEST_P(Reading, MakesTheRecords) {
+  load(GetParam().bytes);
+  EXPECT_EQ(dump_file1(), GetParam().records);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Reading, ::testing::ValuesIn(kReadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using Store = StoreFixture;
+
+TEST_F(Store, Line67IsLine1OfPage2) {
+  std::string text;
+  for (int i = 1; i <= 67; ++i) text += "L" + std::to_string(i) + "\n";
+  load(text);
+  LineRec* rec = nullptr;
+  for (int i = 0; i < 67; ++i) rec = next_line(1);
+  ASSERT_NE(rec, nullptr);
+  EXPECT_EQ(rec->line, 1);
+  EXPECT_EQ(rec->page, 2);
+  EXPECT_EQ(line_position(rec), 67);
+  EXPECT_EQ(line_position(rec->prev), 66);
+  EXPECT_EQ(line_position(nullptr), 0);
+}
+
+TEST_F(Store, EndOfFileReturnsNullAgainAndKeepsTheChain) {
+  load(lines({"A", "B"}));
+  LineRec* a = next_line(1);
+  LineRec* b = next_line(1);
+  EXPECT_EQ(next_line(1), nullptr);
+  EXPECT_EQ(next_line(1), nullptr);
+  EXPECT_EQ(line_store.cursor[1], b);
+  EXPECT_EQ(line_store.chain_head[1].next, a);
+  EXPECT_EQ(a->next, b);
+  EXPECT_EQ(b->next, nullptr);
+  EXPECT_EQ(b->prev, a);
+  EXPECT_EQ(a->prev, nullptr);
+
+  EXPECT_EQ(next_line(2), nullptr);  // empty file: the cursor stays on the head
+  EXPECT_EQ(next_line(2), nullptr);
+  EXPECT_EQ(line_store.cursor[2], &line_store.chain_head[2]);
+}
+
+TEST_F(Store, RepositionRewindsWithoutReadingAgain) {
+  load(lines({"A", "B", "C"}));
+  LineRec* a = next_line(1);
+  LineRec* b = next_line(1);
+  reposition(1, nullptr);
+  EXPECT_EQ(next_line(1), a);
+  reposition(1, b);
+  EXPECT_EQ(next_line(1), b);
+  LineRec* c = next_line(1);  // read now for the first time
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->line, 3);
+  reposition(1, a);
+  EXPECT_EQ(next_line(1), a);
+  EXPECT_EQ(next_line(1), b);
+  EXPECT_EQ(next_line(1), c);
+  EXPECT_EQ(c->line, 3);  // walked again: same numbers
+  EXPECT_EQ(next_line(1), nullptr);
+  // reposition to null before anything was read gives the first record.
+  EXPECT_EQ(line_store.chain_head[2].next, nullptr);
+  reposition(2, nullptr);
+  EXPECT_EQ(next_line(2), nullptr);
+}
+
+TEST_F(Store, BucketsListComparableRecordsInFileOrderOnce) {
+  load(lines({"X", "", "X", "  ", "x", "Y"}));
+  std::vector<LineRec*> all;
+  while (LineRec* rec = next_line(1)) all.push_back(rec);
+  reposition(1, nullptr);  // walking again must not add the records twice
+  while (next_line(1)) {
+  }
+  std::vector<LineRec*> chain;
+  for (LineRec* r = line_store.buckets[all[0]->hash][1]; r; r = r->bucket_next) chain.push_back(r);
+  EXPECT_EQ(chain, (std::vector<LineRec*>{all[0], all[2], all[4]}));
+  for (int h = 0; h < 256; ++h)
+    for (LineRec* r = line_store.buckets[h][1]; r; r = r->bucket_next) EXPECT_FALSE(is_skippable(r)) << h;
+}
+
+TEST_F(Store, CaseFoldsOnlyAToZ) {
+  load(lines({"Hello", "HELLO", "Ab", "aB", "ab", "\xe4", "\xc4"}));
+  std::vector<LineRec*> r;
+  while (LineRec* rec = next_line(1)) r.push_back(rec);
+  ASSERT_EQ(r.size(), 7u);
+  EXPECT_TRUE(lines_equal(r[0], r[1]));
+  EXPECT_EQ(r[0]->hash, r[1]->hash);
+  EXPECT_FALSE(lines_equal(r[5], r[6]));
+
+  // With case significant, case differences make lines unequal; the XOR
+  // hash stays equal when an even number of letters differ in case.
+  compare_settings.case_significant = 1;
+  for (LineRec* rec : r) line_hash(rec);
+  EXPECT_FALSE(lines_equal(r[0], r[1]));
+  EXPECT_FALSE(lines_equal(r[2], r[3]));
+  EXPECT_EQ(r[2]->hash, r[3]->hash);
+  EXPECT_EQ(r[2]->hash ^ r[4]->hash, 0x20);
+  EXPECT_FALSE(lines_equal(r[5], r[6]));
+  EXPECT_TRUE(lines_equal(r[0], r[0]));
+}
+
+TEST_F(Store, NullArguments) {
+  load(lines({"A"}));
+  LineRec* a = next_line(1);
+  EXPECT_FALSE(is_skippable(nullptr));
+  EXPECT_FALSE(lines_equal(a, nullptr));
+  EXPECT_FALSE(lines_equal(nullptr, a));
+  EXPECT_FALSE(lines_equal(nullptr, nullptr));
+}
+
+TEST_F(Store, LineFeedTakesPartInMatching) {
+  load("A\nA", "A\n");
+  LineRec* with = next_line(1);
+  LineRec* without = next_line(1);
+  EXPECT_FALSE(lines_equal(with, without));
+  EXPECT_TRUE(lines_equal(with, next_line(2)));
+}
+
+TEST_F(Store, HeaderAndFooterZonesAreSkippable) {
+  compare_settings.header_lines = 1;
+  compare_settings.footer_lines = 1;
+  compare_settings.page_length = 4;
+  load(lines({"h", "a", "b", "f", "h2"}));
+  EXPECT_EQ(dump_file1(), "1/1:h\\n* 2/1:a\\n 3/1:b\\n 4/1:f\\n* 1/2:h2\\n*");
+}
+
+TEST_F(Store, BlankLinesSignificant) {
+  compare_settings.blank_lines_significant = 1;
+  load(lines({"", " "}));
+  EXPECT_EQ(dump_file1(), "1/1:\\n 2/1: \\n");
+}
+
+// resync's look-ahead: how far a limit reaches, counted in comparable lines
+// of file 1 and in all lines of file 2.
+struct LookAheadCase {
+  const char* name;
+  std::string file1;
+  std::string file2;
+  int limit;
+  int outcome;
+};
+
+std::string block(const char* prefix, int count) {
+  std::string out;
+  for (int i = 1; i <= count; ++i) out += prefix + std::to_string(i) + "\n";
+  return out;
+}
+
+LookAheadCase distance(const char* name, int d, int limit, int outcome) {
+  return {name, block("X", d) + block("L", 3), block("Y", d) + block("L", 3), limit, outcome};
+}
+
+const LookAheadCase kLookAheadCases[] = {
+    distance("d9_limit10", 9, 10, kResynchronised),
+    distance("d10_limit10", 10, 10, kNotWithinLimit),
+    distance("d10_limit20", 10, 20, kResynchronised),
+    distance("d15_limit20", 15, 20, kResynchronised),
+    distance("d50_limit40", 50, 40, kNotWithinLimit),
+    distance("d50_limit400", 50, 400, kResynchronised),
+    // Blank lines of file 2 count towards the read-ahead...
+    {"file2_blanks_count", block("X", 1) + block("L", 3) + block("Z", 10),
+     "Y1\n" + std::string(9, '\n') + block("L", 3) + block("Z", 10), 10, kNotWithinLimit},
+    {"file2_blanks_count_wider", block("X", 1) + block("L", 3) + block("Z", 10),
+     "Y1\n" + std::string(9, '\n') + block("L", 3) + block("Z", 10), 20, kResynchronised},
+    // ...but those of file 1 do not count towards the lines tried.
+    {"file1_blanks_free", "X1\n" + std::string(20, '\n') + block("L", 3), block("Y", 1) + block("L", 3), 2,
+     kResynchronised},
+    {"file1_limit_one", "X1\n" + std::string(20, '\n') + block("L", 3), block("Y", 1) + block("L", 3), 1,
+     kNotWithinLimit},
+    {"file1_runs_out", block("X", 3), block("Y", 2) + block("X", 1), 10, kRanOutOfFile1},
+};
+
+class LookAhead : public StoreFixture, public ::testing::WithParamInterface<LookAheadCase> {};
+
+TEST_P(LookAhead, ReachesAsFarAsTheLimit) {
+  const LookAheadCase& c = GetParam();
+  load(c.file1, c.file2);
+  LineRec* start1 = next_comparable(1);
+  LineRec* start2 = next_comparable(2);
+  LineRec* line1 = start1;
+  LineRec* line2 = start2;
+  ASSERT_EQ(resync(line1, line2, c.limit), c.outcome);
+  switch (c.outcome) {
+    case kNotWithinLimit:
+      EXPECT_EQ(line1, start1);
+      EXPECT_EQ(line2, start2);
+      break;
+    case kResynchronised:
+      EXPECT_STREQ(line1->text, "L1\n");
+      EXPECT_STREQ(line2->text, "L1\n");
+      EXPECT_EQ(next_line(1), line1);  // both cursors stand just before them
+      EXPECT_EQ(next_line(2), line2);
+      break;
+    case kRanOutOfFile1:
+      EXPECT_STREQ(line1->text, "X3\n");
+      EXPECT_STREQ(line2->text, "X1\n");
+      EXPECT_EQ(next_line(1), nullptr);
+      EXPECT_EQ(next_line(2), nullptr);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LookAhead, ::testing::ValuesIn(kLookAheadCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LookAheadLimit, GrowsWithoutWrapping) {
+  std::vector<int> limits{10};
+  while (limits.size() < 12) limits.push_back(next_look_ahead_limit(limits.back()));
+  EXPECT_EQ(limits, (std::vector<int>{10, 20, 40, 400, 800, 1600, 3200, 6400, 12800, 25600, 51200, 102400}));
+  EXPECT_EQ(next_look_ahead_limit(2000000000), 2147483647);
+  EXPECT_EQ(next_look_ahead_limit(2147483647), 2147483647);
+}
+
+// Among several candidate lines of file 2 for one line of file 1, the first
+// in file order whose run holds wins, and candidates read while checking a
+// run are tried too.
+TEST_F(Store, CandidatesInFileOrderIncludingThoseReadDuringTheSearch) {
+  load(block("X", 1) + lines({"A", "B", "C"}), block("Y", 1) + lines({"A", "A", "B", "C"}));
+  LineRec* line1 = next_comparable(1);
+  LineRec* line2 = next_comparable(2);
+  // Limit 2 reads only Y1 and the first A of file 2 ahead. Checking the run
+  // at that A reads the second A, which then is tried and holds.
+  ASSERT_EQ(resync(line1, line2, 2), kResynchronised);
+  EXPECT_STREQ(line1->text, "A\n");
+  EXPECT_EQ(line_position(line2), 3);
+}
+
+}  // namespace
