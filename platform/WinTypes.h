@@ -143,6 +143,7 @@ constexpr int WINDING = 2;
 // File dialogs.
 constexpr DWORD OFN_OVERWRITEPROMPT = 0x0002;
 constexpr DWORD OFN_HIDEREADONLY = 0x0004;
+constexpr DWORD OFN_NOCHANGEDIR = 0x0008;
 constexpr DWORD OFN_FILEMUSTEXIST = 0x1000;
 
 // Help.
