@@ -4,17 +4,20 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QWindowStateChangeEvent>
 #include <QMenu>
 #include <QMetaObject>
 #include <QPointer>
 #include <cassert>
 #include <set>
 
+#include "platform/ChildSystemMenu.h"
 #include "platform/Handles.h"
 #include "platform/TApplication.h"
 #include "platform/TDecoratedMDIFrame.h"
 #include "platform/TMDIClient.h"
 #include "platform/WindowLink.h"
+#include "platform/WinUser.h"
 
 namespace {
 // Children whose deletion is still pending (CloseWindow) and not yet done by
@@ -31,10 +34,35 @@ class TMDIChildFrame : public QMdiSubWindow {
   explicit TMDIChildFrame(QWidget* parent) : QMdiSubWindow(parent) {}
   TMDIChild* Owner() const { return dynamic_cast<TMDIChild*>(TWindow::FromWidget(widget())); }
 
+  // Set while the window object itself changes the frame's state, which no
+  // one asks about.
+  bool Overriding = false;
+  // Set when the window object's default processing carried out SC_RESTORE.
+  bool RestoreDone = false;
+
  protected:
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     if (TMDIChild* owner = Owner()) owner->CloseWindow();
+  }
+
+  // Every other way Qt has of restoring a maximised child (the area's
+  // cascade and tile, a double click) becomes an SC_RESTORE for the window
+  // object; if the object drops it, the frame goes back to maximised at once.
+  void changeEvent(QEvent* event) override {
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || Overriding) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    if (!(change->oldState() & Qt::WindowMaximized) || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+      return;
+    TMDIChild* owner = Owner();
+    if (!owner || !owner->HWindow) return;
+    RestoreDone = false;
+    SendMessage(owner->HWindow, WM_SYSCOMMAND, SC_RESTORE, 0);
+    if (RestoreDone) return;
+    Overriding = true;
+    showMaximized();
+    Overriding = false;
   }
 };
 // The area reports activations only while the frame is the active window;
@@ -71,6 +99,7 @@ QWidget* TMDIChild::CreateWidget(QWidget* parentWidget) {
   auto* inner = new TWindowWidget(nullptr);
   frame->setWidget(inner);
   area->addSubWindow(frame);
+  MakeChildSystemMenu(frame);
   return inner;
 }
 
@@ -107,7 +136,16 @@ void TMDIChild::EvSysCommand(UINT cmdType, const TPoint&) {
   if (!frame) return;
   // The low four bits of a system command are the system's own.
   switch (cmdType & 0xFFF0) {
-    case SC_RESTORE: frame->showNormal(); break;
+    case SC_RESTORE:
+      if (auto* own = dynamic_cast<TMDIChildFrame*>(frame)) {
+        own->RestoreDone = true;
+        own->Overriding = true;
+        frame->showNormal();
+        own->Overriding = false;
+      } else {
+        frame->showNormal();
+      }
+      break;
     case SC_MINIMIZE: frame->showMinimized(); break;
     case SC_MAXIMIZE: frame->showMaximized(); break;
     case SC_CLOSE: CloseWindow(); break;
