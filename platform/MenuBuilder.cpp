@@ -1,11 +1,37 @@
 #include "platform/MenuBuilder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
+#include <QPointer>
+#include <QProxyStyle>
 
 #include "platform/TApplication.h"
 #include "platform/TCommandEnabler.h"
 #include "platform/TDecoratedMDIFrame.h"
+
+namespace {
+// The desktop's style, except that greyed items can be highlighted (and so
+// show their hints), as in every menu of the program's platform.
+class TMenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+QStyle* menuStyle() {
+  // Lives with the application object of the window system.
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new TMenuStyle;
+    style->setParent(qApp);
+  }
+  return style;
+}
+}  // namespace
 
 QString MenuText(const std::string& label) {
   QString text = QString::fromLocal8Bit(label.c_str());
@@ -47,6 +73,7 @@ int CommandIdOf(const QAction* action) {
 }
 
 void TrackMenuHints(QMenu* menu) {
+  menu->setStyle(menuStyle());
   auto frameOf = []() -> TDecoratedMDIFrame* {
     TApplication* app = TApplication::Current();
     auto* frame = app ? dynamic_cast<TDecoratedMDIFrame*>(app->GetMainWindow()) : nullptr;

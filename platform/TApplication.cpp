@@ -19,6 +19,7 @@ struct TApplicationSystem {
   char* argv[2] = {nullptr, nullptr};
   std::unique_ptr<QApplication> app;
   QMetaObject::Connection idle;
+  bool looping = false;  // inside Run's message loop
 };
 
 TApplication::TApplication(const char* name) : TModule(name), System(new TApplicationSystem) {
@@ -61,7 +62,9 @@ bool TApplication::InitInstance() {
 
 int TApplication::Run() {
   if (!InitInstance()) return 1;
+  System->looping = true;
   int result = QApplication::exec();
+  System->looping = false;
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   return result;
 }
@@ -72,5 +75,7 @@ void TApplication::IdleAction() {
 
 void TApplication::MainWindowDestroyed() {
   QObject::disconnect(System->idle);
-  QCoreApplication::exit(0);
+  // Only a running loop is ended: outside one, exit would make every later
+  // modal loop (a message box) return at once.
+  if (System->looping) QCoreApplication::exit(0);
 }

@@ -131,6 +131,7 @@ QWidget* TControlBar::CreateWidget(QWidget* parentWidget) {
       auto* space = new QWidget(bar);
       space->setFixedSize(sep->GetSize() * GetSystemMetrics(SM_CXBORDER),
                           sep->GetSize() * GetSystemMetrics(SM_CYBORDER));
+      space->setObjectName("separator");
       bar->addWidget(space);
     } else if (auto* gadget = dynamic_cast<TButtonGadget*>(g)) {
       auto* button = new TGadgetButton(bar, gadget->GetId());
@@ -145,6 +146,8 @@ QWidget* TControlBar::CreateWidget(QWidget* parentWidget) {
       button->setChecked(gadget->GetInitialState() == TButtonGadget::Down);
       button->setEnabled(gadget->GetInitiallyEnabled());
       button->installEventFilter(bar);
+      // Names the button for tests and accessibility tools.
+      button->setProperty("commandId", gadget->GetId());
       int id = gadget->GetId();
       QObject::connect(button, &QToolButton::pressed, bar, [this, id] { ButtonPressed(id, true); });
       QObject::connect(button, &QToolButton::released, bar, [this, id] { ButtonPressed(id, false); });

@@ -279,6 +279,9 @@ void TDecoratedMDIFrame::RebuildMenuBar() {
       for (const TMenuItemRes& popup : res->popups) {
         QMenu* menu = BuildPopup(popup, Ui->window);
         QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { UpdateMenuStates(menu, *this); });
+        QObject::connect(menu, &QMenu::triggered, menu, [this](QAction* action) {
+          if (int id = CommandIdOf(action)) ExecuteCommand(id);
+        });
         TrackMenuHints(menu);
         menus.push_back(menu);
       }

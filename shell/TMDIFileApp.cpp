@@ -6,6 +6,7 @@
 #include "platform/TSeparatorGadget.h"
 #include "platform/TStatusBar.h"
 #include "platform/WinGdi.h"
+#include "platform/WinHelp.h"
 #include "platform/WinUser.h"
 
 TMDIFileApp* MDIFileApp = nullptr;
@@ -28,6 +29,9 @@ TMDIFileApp::~TMDIFileApp() {
   DeleteObject(CurrentDiffBrush);
   DeleteObject(OtherDiffBrush);
   CurrentDiffBrush = OtherDiffBrush = nullptr;
+  // The frame's window is gone by now, so the handle is null; there is only
+  // one help window, whoever asks it to quit.
+  WinHelp(GetMainWindow() ? GetMainWindow()->HWindow : nullptr, "MIVRA.HLP", HELP_QUIT, 0);
   delete ControlBar;
   ControlBar = nullptr;
   delete StatusBar;
