@@ -333,6 +333,11 @@ bool TDecoratedMDIFrame::TranslateAccelerator(int key, bool ctrl, bool shift, bo
     command = match(child->Attr.AccelTable);
   if (!command) command = match(Attr.AccelTable);
   if (!command) return false;
-  if (execute) ExecuteCommand(command);
+  // The command runs from the event loop, once the key event is over, as a
+  // translated accelerator does: it may well destroy the focused window that
+  // the key was sent to.
+  if (execute)
+    QMetaObject::invokeMethod(
+        Ui->window, [this, command] { ExecuteCommand(command); }, Qt::QueuedConnection);
   return true;
 }

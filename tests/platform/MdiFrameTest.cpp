@@ -125,7 +125,13 @@ class MdiFrame : public ::testing::Test {
       if (b->property("commandId").toInt() == id) return b;
     return nullptr;
   }
-  void Key(char letter) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Window(), letter, Qt::ControlModifier); }
+  // A key with Ctrl, to the focused widget; then the loop runs once, which
+  // is when an accelerator's command runs.
+  void Key(char letter) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Window(), letter,
+                    Qt::ControlModifier);
+    QApplication::processEvents();
+  }
 
   TFrameApp app;
 };
