@@ -183,6 +183,12 @@ void TDecoratedMDIFrame::Insert(TWindow& decoration, TLocation location) {
   Place(*d);
 }
 
+void TDecoratedMDIFrame::ChildRemoved(TWindow* child) {
+  Decorations.erase(std::remove_if(Decorations.begin(), Decorations.end(),
+                                   [child](const TDecoration& d) { return d.Window == child; }),
+                    Decorations.end());
+}
+
 TDecoratedMDIFrame::TLocation TDecoratedMDIFrame::GetLocation(const TWindow& decoration) const {
   for (const TDecoration& d : Decorations)
     if (d.Window == &decoration) return d.Location;

@@ -78,6 +78,10 @@ class TDecoratedMDIFrame : public TFrameWindow {
   // when one of them took it.
   bool TranslateAccelerator(int key, bool ctrl, bool shift, bool alt, bool execute);
 
+ protected:
+  // A decoration deleted before the frame stops being one.
+  void ChildRemoved(TWindow* child) override;
+
  private:
   struct TDecoration {
     TWindow* Window;

@@ -235,6 +235,12 @@ TEST_F(MdiFrame, DecorationsMoveHideAndShowWithCheckedItems) {
   app.Frame->ExecuteCommand(CM_TOGGLESTATUSBAR);
   EXPECT_FALSE(status->isHidden());
   EXPECT_EQ(state(CM_TOGGLESTATUSBAR), "on+checked");
+
+  // A decoration deleted before its frame is no longer one.
+  delete app.Bar;
+  app.Bar = nullptr;
+  app.IdleAction();
+  EXPECT_EQ(state(CM_TOGGLETOOLBAR), "grey");
 }
 
 TEST_F(MdiFrame, IdleRoundsUpdateButtonsOnlyOnRealChanges) {
