@@ -53,6 +53,8 @@ class TMDIChildFrame : public QMdiSubWindow {
     QMdiSubWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || Overriding) return;
     const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    // Qt's own passing states (an override) are no request to restore.
+    if (change->isOverride()) return;
     if (!(change->oldState() & Qt::WindowMaximized) || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
       return;
     TMDIChild* owner = Owner();
