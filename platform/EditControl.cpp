@@ -6,6 +6,7 @@
 
 #include <QAbstractSlider>
 #include <QFontDatabase>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -65,6 +66,9 @@ EditControl::EditControl(QWidget* parent) : QPlainTextEdit(parent) {
   setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   ApplyFont();
   ApplyPalette();
+
+  // Pointer moves count without a button held, as the system reports them.
+  viewport()->setMouseTracking(true);
 
   connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this](int action) {
     const int code = ScrollBarCode(action);
@@ -139,6 +143,11 @@ void EditControl::NoteScroll() {
 void EditControl::paintEvent(QPaintEvent* e) {
   PaintSelection(e->rect());
   QPlainTextEdit::paintEvent(e);
+}
+
+void EditControl::mouseMoveEvent(QMouseEvent* e) {
+  emit MouseMoved(viewport()->mapTo(this, e->position().toPoint()), e->buttons());
+  QPlainTextEdit::mouseMoveEvent(e);
 }
 
 void EditControl::PaintSelection(const QRect& area) {

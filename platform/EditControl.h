@@ -64,11 +64,15 @@ class EditControl : public QPlainTextEdit, public WindowMessageTarget {
   void ScrollBarAction(int code);
   // The first visible line is now `line`.
   void FirstVisibleLineChanged(int line);
+  // The pointer moved over the text area, buttons pressed or not; pos is in
+  // the control's own coordinates.
+  void MouseMoved(QPoint pos, Qt::MouseButtons buttons);
 
  protected:
   bool event(QEvent* e) override;
   void changeEvent(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
 
  private:
   void ApplyFont();

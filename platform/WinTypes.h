@@ -143,6 +143,7 @@ constexpr int WINDING = 2;
 // File dialogs.
 constexpr DWORD OFN_OVERWRITEPROMPT = 0x0002;
 constexpr DWORD OFN_HIDEREADONLY = 0x0004;
+constexpr DWORD OFN_NOCHANGEDIR = 0x0008;
 constexpr DWORD OFN_FILEMUSTEXIST = 0x1000;
 
 // Help.
@@ -156,6 +157,44 @@ constexpr UINT GMEM_ZEROINIT = 0x0040;
 // Cursors, named by the numbers of the system's own.
 constexpr int IDC_ARROW = 32512;
 constexpr int IDC_WAIT = 32514;
+
+// Text metrics of a font, in pixels (GetTextMetrics).
+struct TEXTMETRIC {
+  LONG tmHeight;            // ascent + descent
+  LONG tmAscent;
+  LONG tmDescent;
+  LONG tmInternalLeading;
+  LONG tmExternalLeading;   // space the font wants between lines, never below 0
+  LONG tmAveCharWidth;
+  LONG tmMaxCharWidth;
+  LONG tmWeight;
+};
+
+// ShowWindow commands.
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMINIMIZED = 2;
+constexpr int SW_SHOWMAXIMIZED = 3;
+constexpr int SW_SHOW = 5;
+
+// WM_SIZE size types.
+constexpr UINT SIZE_RESTORED = 0;
+constexpr UINT SIZE_MINIMIZED = 1;
+constexpr UINT SIZE_MAXIMIZED = 2;
+
+// Mouse-message key flags.
+constexpr UINT MK_LBUTTON = 0x0001;
+constexpr UINT MK_RBUTTON = 0x0002;
+constexpr UINT MK_SHIFT = 0x0004;
+constexpr UINT MK_CONTROL = 0x0008;
+constexpr UINT MK_MBUTTON = 0x0010;
+
+// System metrics.
+constexpr int SM_CXBORDER = 5;
+constexpr int SM_CYBORDER = 6;
+
+// Message boxes: the icon bits.
+constexpr UINT MB_ICONMASK = 0x00F0;
 
 // Scroll-bar codes of WM_VSCROLL and WM_HSCROLL.
 constexpr int SB_LINEUP = 0;

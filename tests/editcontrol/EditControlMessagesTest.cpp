@@ -155,3 +155,20 @@ TEST_F(EditControlMessages, AcceleratorsWinOverTheControl) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditControlMessages, PointerMovesAreReportedWithoutButtons) {
+  edit_.SetFileBytes("text\n");
+  std::vector<QPoint> moves;
+  QObject::connect(&edit_, &EditControl::MouseMoved,
+                   [&](QPoint at, Qt::MouseButtons buttons) {
+                     EXPECT_EQ(buttons, Qt::NoButton);
+                     moves.push_back(at);
+                   });
+  QTest::mouseMove(edit_.viewport(), QPoint(20, 5));
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0], edit_.viewport()->mapTo(&edit_, QPoint(20, 5)));
+}
+
+}  // namespace

@@ -1,4 +1,4 @@
-#include <QFontInfo>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPalette>
 
@@ -25,7 +25,11 @@ std::string RowDump(const std::vector<bool>& rows) {
 }
 
 TEST_F(EditControlPaint, LinesArePitchApartFromTheTopOfTheControl) {
-  EXPECT_TRUE(QFontInfo(edit_.font()).fixedPitch());
+  // The pane's face is the desktop's fixed-width font. Some monospaced faces
+  // do not carry the fixed-pitch flag, so check the advances themselves.
+  const QFontMetrics fm(edit_.font());
+  EXPECT_EQ(fm.horizontalAdvance('i'), fm.horizontalAdvance('M'));
+  EXPECT_EQ(fm.horizontalAdvance('.'), fm.horizontalAdvance('W'));
   EXPECT_EQ(edit_.LinePitch(), EditControl::LineHeightOf(edit_.font()) + 1);
 
   std::string text;

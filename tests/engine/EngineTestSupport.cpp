@@ -111,6 +111,12 @@ std::string show(const std::vector<std::string>& texts) {
 
 }  // namespace
 
+std::string comparable_text(const std::string& bytes) {
+  std::string out;
+  for (const std::string& text : comparable(reference_records(bytes))) out += text + '|';
+  return out;
+}
+
 std::string check_block_replacement(const std::string& bytes1, const std::string& bytes2,
                                     const TDiff& diff) {
   const std::vector<ReferenceRecord> file1 = reference_records(bytes1);

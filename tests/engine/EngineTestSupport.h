@@ -42,6 +42,10 @@ struct ReferenceRecord {
 };
 std::vector<ReferenceRecord> reference_records(const std::string& bytes, int page_length = 66);
 
+// The comparable records of bytes, a-z folded to upper case, each followed
+// by '|': what two files that the engine finds equal have in common.
+std::string comparable_text(const std::string& bytes);
+
 // Replaces each block of file 1 by the matching block of file 2, taking the
 // records by position, and checks that the result is file 2's records up to
 // blank records and the case of a-z; also that the list is in file order.

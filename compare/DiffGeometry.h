@@ -1,0 +1,37 @@
+// The comparison window's arithmetic: where a difference is scrolled to and
+// where its connector's corners lie. Plain integer arithmetic on int, which
+// gives the same results as 16-bit arithmetic wherever 16 bits suffice and
+// the right ones where they would wrap (long files, tall windows, wide
+// screens). Divisions truncate toward zero.
+//
+// Lines are counted from 0 in the panes; first and after are a DiffRec's
+// before_k and after_k: the difference occupies lines first .. after - 2 of
+// pane k, and after - 1 is the first line below it.
+#pragma once
+
+#include <array>
+
+#include "platform/WinTypes.h"
+
+// The lines to scroll a pane (positive is down) so that the block first/after
+// sits in the middle of its view, or, when it is taller than the view, right
+// below the view's top line; never above the first line of the text.
+//   firstVisible: the pane's first visible line; lineCount: its line count;
+//   clientHeight, lineHeight: the window's, lineHeight > 0.
+int CenterRangeDelta(int firstVisible, int lineCount, int clientHeight, int lineHeight, int first,
+                     int after);
+
+// The four corners of a difference's connector, in drawing order: left top,
+// left bottom, right bottom, right top. Lines lie lineHeight + 1 pixels apart
+// from each pane's first visible line, and each corner lies one pixel above
+// the top of the line it stands at. fv1, fv2: the panes' first visible lines;
+// leftX, rightX: the strip's left and right edges (PaneWidth, RightPaneX).
+std::array<POINT, 4> ConnectorCorners(int before1, int after1, int before2, int after2, int fv1,
+                                      int fv2, int lineHeight, int leftX, int rightX);
+
+// Whether a difference lies above the view of either pane (then it is passed
+// over), and whether it is in view in at least one pane, for a view of `rows`
+// rows (clientHeight / lineHeight) starting at fv1 and fv2.
+bool ConnectorAboveView(int before1, int after1, int before2, int after2, int fv1, int fv2);
+bool ConnectorInView(int before1, int after1, int before2, int after2, int fv1, int fv2,
+                     int rows);

@@ -1,0 +1,71 @@
+#include "platform/FileOpenDialogRun.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+std::vector<DialogFilter> ParseDialogFilter(const std::string& filter) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char c : filter) {
+    if (c == '|') {
+      parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) parts.push_back(cur);
+
+  std::vector<DialogFilter> out;
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+    std::string patterns;
+    std::size_t start = 0;
+    while (start <= parts[i + 1].size()) {
+      std::size_t end = parts[i + 1].find(';', start);
+      if (end == std::string::npos) end = parts[i + 1].size();
+      std::string p = parts[i + 1].substr(start, end - start);
+      if (p == "*.*") p = "*";
+      if (!p.empty()) patterns += (patterns.empty() ? "" : " ") + p;
+      start = end + 1;
+    }
+    out.push_back({parts[i], patterns});
+  }
+  return out;
+}
+
+int RunFileOpenDialog(QWidget* parent, const std::string& title, const std::string& filter,
+                      std::string& fileName, DWORD flags) {
+  QFileDialog dialog(parent, QString::fromStdString(title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode((flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                 : QFileDialog::AnyFile);
+
+  // Qt reads a filter's patterns from its last parentheses; they are added
+  // after the label and hidden, so the combo box shows the label as written.
+  QStringList names;
+  for (const DialogFilter& f : ParseDialogFilter(filter))
+    names << QString::fromStdString(f.label) + " (" + QString::fromStdString(f.patterns) + ")";
+  if (!names.isEmpty()) {
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(names);
+  }
+
+  const QString initial = QString::fromStdString(fileName);
+  const QFileInfo initialInfo(initial);
+  if (!initial.isEmpty() && initialInfo.isAbsolute()) {
+    dialog.setDirectory(initialInfo.absolutePath());
+    dialog.selectFile(initialInfo.fileName());
+  } else {
+    dialog.setDirectory(QDir::currentPath());
+    if (!initial.isEmpty()) dialog.selectFile(initial);
+  }
+
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return IDCANCEL;
+  const QFileInfo chosen(dialog.selectedFiles().constFirst());
+  fileName = chosen.absoluteFilePath().toStdString();
+  if (!(flags & OFN_NOCHANGEDIR)) QDir::setCurrent(chosen.absolutePath());
+  return IDOK;
+}

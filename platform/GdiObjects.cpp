@@ -1,0 +1,47 @@
+#include "platform/GdiObjects.h"
+
+#include <QFontDatabase>
+#include <cstdint>
+#include <map>
+
+#include "platform/WinGdi.h"
+
+namespace {
+struct Table {
+  std::map<std::uintptr_t, TGdiObject> objects;
+  std::uintptr_t next = 1;
+};
+Table& table() {
+  static Table t;
+  return t;
+}
+// Calls still to pass before the armed failure; -1 when none is armed.
+int callsBeforeFailure = -1;
+}  // namespace
+
+HGDIOBJ AddGdiObject(const TGdiObject& object) {
+  std::uintptr_t n = table().next++;
+  table().objects.emplace(n, object);
+  return reinterpret_cast<HGDIOBJ>(n);
+}
+
+TGdiObject* FindGdiObject(HGDIOBJ handle) {
+  auto it = table().objects.find(reinterpret_cast<std::uintptr_t>(handle));
+  return it == table().objects.end() ? nullptr : &it->second;
+}
+
+bool RemoveGdiObject(HGDIOBJ handle) { return table().objects.erase(reinterpret_cast<std::uintptr_t>(handle)) > 0; }
+
+int GdiObjectCount() { return int(table().objects.size()); }
+
+bool GdiCallFails() {
+  if (callsBeforeFailure < 0) return false;
+  if (callsBeforeFailure-- > 0) return false;
+  return true;  // callsBeforeFailure is now -1: disarmed
+}
+
+void FailGdiCallForTesting(int skip) { callsBeforeFailure = skip < 0 ? 0 : skip; }
+void DisarmGdiFailure() { callsBeforeFailure = -1; }
+
+TDeviceContext::TDeviceContext(QWidget* widget, QPainter* painter)
+    : Widget(widget), Painter(painter), Font(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {}

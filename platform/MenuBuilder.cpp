@@ -1,0 +1,107 @@
+#include "platform/MenuBuilder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QPointer>
+#include <QProxyStyle>
+
+#include "platform/TApplication.h"
+#include "platform/TCommandEnabler.h"
+#include "platform/TDecoratedMDIFrame.h"
+
+namespace {
+// The desktop's style, except that greyed items can be highlighted (and so
+// show their hints), as in every menu of the program's platform.
+class TMenuStyle : public QProxyStyle {
+ public:
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+QStyle* menuStyle() {
+  // Lives with the application object of the window system.
+  static QPointer<QStyle> style;
+  if (!style) {
+    style = new TMenuStyle;
+    style->setParent(qApp);
+  }
+  return style;
+}
+}  // namespace
+
+QString MenuText(const std::string& label) {
+  QString text = QString::fromLocal8Bit(label.c_str());
+  text.replace(QChar('\b'), QChar('\t'));
+  return text;
+}
+
+QMenu* BuildPopup(const TMenuItemRes& res, QWidget* parent) {
+  auto* menu = new QMenu(MenuText(res.text), parent);
+  for (const TMenuItemRes& item : res.items) {
+    switch (item.kind) {
+      case TMenuItemRes::Separator:
+        menu->addSeparator();
+        break;
+      case TMenuItemRes::Popup:
+        menu->addMenu(BuildPopup(item, menu));
+        break;
+      case TMenuItemRes::Item: {
+        QAction* action = menu->addAction(MenuText(item.text));
+        action->setData(item.id);
+        action->setEnabled(!item.grayed);
+        // Only a checked item is checkable: an unchecked checkable item
+        // would show an empty check box, which a menu of ours never has.
+        action->setCheckable(item.checked);
+        action->setChecked(item.checked);
+        break;
+      }
+    }
+  }
+  menu->menuAction()->setData(0);
+  return menu;
+}
+
+int CommandIdOf(const QAction* action) {
+  if (!action || action->isSeparator() || action->menu()) return 0;
+  bool ok = false;
+  int id = action->data().toInt(&ok);
+  return ok ? id : 0;
+}
+
+void TrackMenuHints(QMenu* menu) {
+  menu->setStyle(menuStyle());
+  auto frameOf = []() -> TDecoratedMDIFrame* {
+    TApplication* app = TApplication::Current();
+    auto* frame = app ? dynamic_cast<TDecoratedMDIFrame*>(app->GetMainWindow()) : nullptr;
+    return frame && frame->HWindow && frame->GetTrackMenuSelection() ? frame : nullptr;
+  };
+  // The popup itself is highlighted first: an empty hint until an item is.
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [frameOf] {
+    if (TDecoratedMDIFrame* f = frameOf()) f->SetHintCommand(0);
+  });
+  QObject::connect(menu, &QMenu::hovered, menu, [frameOf](QAction* action) {
+    if (TDecoratedMDIFrame* f = frameOf()) f->SetHintCommand(CommandIdOf(action));
+  });
+  QObject::connect(menu, &QMenu::aboutToHide, menu, [frameOf] {
+    if (TDecoratedMDIFrame* f = frameOf()) f->SetHintCommand(-1);
+  });
+}
+
+void UpdateMenuStates(QMenu* menu, TFrameWindow& frame) {
+  for (QAction* action : menu->actions()) {
+    int id = CommandIdOf(action);
+    if (!id) continue;
+    TCommandEnabler ce(id);
+    frame.EnableCommand(ce);
+    action->setEnabled(ce.GetEnabled());
+    if (ce.GetCheck() != TCommandEnabler::NoCheck) {
+      bool checked = ce.GetCheck() == TCommandEnabler::Checked;
+      action->setCheckable(checked);
+      action->setChecked(checked);
+    }
+  }
+}

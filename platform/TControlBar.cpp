@@ -1,0 +1,178 @@
+#include "platform/TControlBar.h"
+
+#include <QEvent>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <cassert>
+
+#include "platform/Resources.h"
+#include "platform/TButtonGadget.h"
+#include "platform/TCommandEnabler.h"
+#include "platform/TDecoratedMDIFrame.h"
+#include "platform/TSeparatorGadget.h"
+#include "platform/WinUser.h"
+
+namespace {
+// Gadgets sit edge to edge: their sizes are the whole layout.
+class TGadgetStyle : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    switch (metric) {
+      case PM_ToolBarItemSpacing:
+      case PM_ToolBarItemMargin:
+      case PM_ToolBarFrameWidth:
+      case PM_ToolBarHandleExtent:
+        return 0;
+      default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
+
+QStyle* gadgetStyle() {
+  static TGadgetStyle* style = new TGadgetStyle;
+  return style;
+}
+
+QFont QtFontOf(const TGadgetWindowFont& f) {
+  QFont font(QString::fromLatin1(f.GetFaceName()));
+  font.setPointSize(f.GetPointSize());
+  font.setBold(f.IsBold());
+  font.setItalic(f.IsItalic());
+  return font;
+}
+
+// The widget of a button gadget; carries its command.
+class TGadgetButton : public QToolButton {
+ public:
+  TGadgetButton(QWidget* parent, int id) : QToolButton(parent), Id(id) {}
+  int Id;
+};
+}  // namespace
+
+// The bar's widget: swallows Qt's automatic status tips (the bar's hints are
+// its own) and tells the bar where the pointer is.
+class TControlBarWidget : public QToolBar {
+ public:
+  TControlBarWidget(QWidget* parent, TControlBar* owner) : QToolBar(parent), Owner(owner) {}
+  TControlBar* Owner;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* button = dynamic_cast<TGadgetButton*>(watched);
+    if (button && Owner) {
+      if (event->type() == QEvent::Enter) Owner->PointerOverButton(button->Id, true);
+      if (event->type() == QEvent::Leave) Owner->PointerOverButton(button->Id, false);
+    }
+    if (event->type() == QEvent::StatusTip) return true;
+    return QToolBar::eventFilter(watched, event);
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::StatusTip) return true;
+    return QToolBar::event(event);
+  }
+};
+
+TControlBar::TControlBar(TWindow* parent, TTileDirection direction, TGadgetWindowFont* font, TModule* module)
+    : TWindow(parent, nullptr, module), Direction(direction), Font(font ? font : new TGadgetWindowFont) {}
+
+TControlBar::~TControlBar() {
+  if (auto* bar = dynamic_cast<TControlBarWidget*>(GetWidget())) bar->Owner = nullptr;
+  for (TGadget* g : Gadgets) delete g;
+}
+
+void TControlBar::Insert(TGadget& gadget) {
+  assert(!HWindow && "gadgets are inserted before the bar is created");
+  Gadgets.push_back(&gadget);
+}
+
+void TControlBar::SetDirection(TTileDirection direction) {
+  Direction = direction;
+  // A docked bar takes its orientation from its edge; only a free one is
+  // turned here.
+  auto* bar = qobject_cast<QToolBar*>(GetWidget());
+  if (bar && !qobject_cast<QMainWindow*>(bar->parentWidget()))
+    bar->setOrientation(direction == Horizontal ? Qt::Horizontal : Qt::Vertical);
+}
+
+void TControlBar::SetHintMode(THintMode mode) { HintMode = mode; }
+
+TFrameWindow* TControlBar::Frame() const {
+  for (TWindow* w = Parent; w; w = w->GetParent())
+    if (auto* frame = dynamic_cast<TFrameWindow*>(w)) return frame;
+  return nullptr;
+}
+
+void TControlBar::SetHintCommand(int id) {
+  if (auto* frame = dynamic_cast<TDecoratedMDIFrame*>(Frame())) frame->SetHintCommand(id);
+}
+
+void TControlBar::ButtonPressed(int id, bool down) {
+  if (HintMode == PressHints) SetHintCommand(down ? id : -1);
+}
+
+void TControlBar::PointerOverButton(int id, bool over) {
+  if (HintMode == EnterHints) SetHintCommand(over ? id : -1);
+}
+
+QWidget* TControlBar::CreateWidget(QWidget* parentWidget) {
+  auto* bar = new TControlBarWidget(parentWidget, this);
+  bar->setStyle(gadgetStyle());
+  bar->setFont(QtFontOf(*Font));
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->setOrientation(Direction == Horizontal ? Qt::Horizontal : Qt::Vertical);
+  for (TGadget* g : Gadgets) {
+    if (auto* sep = dynamic_cast<TSeparatorGadget*>(g)) {
+      auto* space = new QWidget(bar);
+      space->setFixedSize(sep->GetSize() * GetSystemMetrics(SM_CXBORDER),
+                          sep->GetSize() * GetSystemMetrics(SM_CYBORDER));
+      space->setObjectName("separator");
+      bar->addWidget(space);
+    } else if (auto* gadget = dynamic_cast<TButtonGadget*>(g)) {
+      auto* button = new TGadgetButton(bar, gadget->GetId());
+      QPixmap glyph(QString::fromStdString(FindBitmapResPath(gadget->GetGlyphResId())));
+      button->setIcon(QIcon(glyph));
+      button->setIconSize(glyph.size());
+      button->setFixedSize(glyph.width() + 2 * ButtonBevel, glyph.height() + 2 * ButtonBevel);
+      button->setFocusPolicy(Qt::NoFocus);
+      button->setAutoRaise(false);
+      button->setAutoRepeat(gadget->GetRepeat());
+      button->setCheckable(gadget->GetButtonType() == TButtonGadget::NonExclusive);
+      button->setChecked(gadget->GetInitialState() == TButtonGadget::Down);
+      button->setEnabled(gadget->GetInitiallyEnabled());
+      button->installEventFilter(bar);
+      // Names the button for tests and accessibility tools.
+      button->setProperty("commandId", gadget->GetId());
+      int id = gadget->GetId();
+      QObject::connect(button, &QToolButton::pressed, bar, [this, id] { ButtonPressed(id, true); });
+      QObject::connect(button, &QToolButton::released, bar, [this, id] { ButtonPressed(id, false); });
+      QObject::connect(button, &QToolButton::clicked, bar, [this, id] {
+        if (TFrameWindow* frame = Frame()) frame->ExecuteCommand(id);
+      });
+      bar->addWidget(button);
+    }
+  }
+  return bar;
+}
+
+void TControlBar::UpdateButtons() {
+  QWidget* bar = GetWidget();
+  TFrameWindow* frame = Frame();
+  if (!bar || !frame) return;
+  for (auto* button : bar->findChildren<TGadgetButton*>()) {
+    TCommandEnabler ce(button->Id);
+    frame->EnableCommand(ce);
+    // Only real changes: a change repaints, and a repaint at idle would
+    // bring the next idle round, for ever.
+    if (button->isEnabled() != ce.GetEnabled()) button->setEnabled(ce.GetEnabled());
+    if (ce.GetCheck() != TCommandEnabler::NoCheck && button->isCheckable()) {
+      bool down = ce.GetCheck() == TCommandEnabler::Checked;
+      if (button->isChecked() != down) button->setChecked(down);
+    }
+  }
+}

@@ -1,0 +1,92 @@
+#include "platform/TFrameWindow.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+#include "platform/Resources.h"
+#include "platform/TApplication.h"
+#include "platform/TCommandEnabler.h"
+
+namespace {
+// The window object nearest to widget: widget's own, or that of the closest
+// ancestor that has one.
+TWindow* WindowAt(const QWidget* widget) {
+  for (; widget; widget = widget->parentWidget())
+    if (TWindow* w = TWindow::FromWidget(widget)) return w;
+  return nullptr;
+}
+}  // namespace
+
+TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* clientWnd, bool, TModule* module)
+    : TWindow(parent, title, module), ClientWnd(clientWnd) {
+  Attr.Style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+  if (ClientWnd) ClientWnd->SetParent(this);
+}
+
+void TFrameWindow::SetMenuDescr(const TMenuDescr& descr) {
+  MenuDescr = descr;
+  HasMenuDescr = true;
+  MenuDescrChanged();
+}
+
+bool TFrameWindow::SetIcon(TModule*, TResId iconId) {
+  IconId = iconId;
+  ApplyIcon();
+  return true;
+}
+
+QWidget* TFrameWindow::FrameWidget() const { return GetWidget(); }
+
+void TFrameWindow::ApplyIcon() {
+  QWidget* w = FrameWidget();
+  if (!w || !IconId) return;
+  std::string path = FindIconResPath(IconId);
+  if (!path.empty()) w->setWindowIcon(QIcon(QString::fromStdString(path)));
+}
+
+bool TFrameWindow::Create() {
+  if (!TWindow::Create()) return false;
+  ApplyIcon();
+  return true;
+}
+
+TWindow* TFrameWindow::GetCommandTarget() {
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* mine = FrameWidget();
+  if (focus && mine && focus->window() == mine->window())
+    if (TWindow* w = WindowAt(focus)) return w;
+  return this;
+}
+
+namespace {
+// Offers info to target and its parents up to frame, then to the
+// application. frame is always visited, even when target is not below it.
+bool Route(TWindow* target, TFrameWindow* frame, TEventInfo& info) {
+  bool frameSeen = false;
+  for (TWindow* w = target; w; w = w->GetParent()) {
+    if (w->Find(info)) return true;
+    if (w == frame) {
+      frameSeen = true;
+      break;
+    }
+  }
+  if (!frameSeen && frame->Find(info)) return true;
+  TApplication* app = frame->GetApplication();
+  return app && app->Find(info);
+}
+}  // namespace
+
+void TFrameWindow::EnableCommand(TCommandEnabler& enabler) {
+  TEventInfo info(enabler.GetId(), &enabler);
+  if (!Route(GetCommandTarget(), this, info)) enabler.SetRouteDefault(info.HandlerFound);
+}
+
+bool TFrameWindow::ExecuteCommand(int id) {
+  TCommandEnabler enabler(id);
+  EnableCommand(enabler);
+  if (!enabler.GetEnabled()) return false;
+  TEventInfo info(id);
+  return Route(GetCommandTarget(), this, info);
+}

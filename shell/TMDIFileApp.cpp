@@ -1,0 +1,102 @@
+#include "shell/TMDIFileApp.h"
+
+#include "platform/CommandIds.h"
+#include "platform/TButtonGadget.h"
+#include "platform/TMDIClient.h"
+#include "platform/TSeparatorGadget.h"
+#include "platform/TStatusBar.h"
+#include "platform/WinGdi.h"
+#include "platform/WinHelp.h"
+#include "platform/WinUser.h"
+
+TMDIFileApp* MDIFileApp = nullptr;
+HBRUSH CurrentDiffBrush = nullptr;
+HBRUSH OtherDiffBrush = nullptr;
+
+namespace {
+// The file dialogs' flags: the chosen file must exist, no read-only check
+// box, and a prompt before overwriting.
+constexpr DWORD kFileDialogFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+// The filter string is loaded into a buffer of this size.
+constexpr int kFilterBufferSize = 256;
+// The toolbar's and status bar's font size, in points.
+constexpr int kGadgetFontPoints = 10;
+}  // namespace
+
+TMDIFileApp::TMDIFileApp(const char* name) : TApplication(name) { MDIFileApp = this; }
+
+TMDIFileApp::~TMDIFileApp() {
+  DeleteObject(CurrentDiffBrush);
+  DeleteObject(OtherDiffBrush);
+  CurrentDiffBrush = OtherDiffBrush = nullptr;
+  // The frame's window is gone by now, so the handle is null; there is only
+  // one help window, whoever asks it to quit.
+  WinHelp(GetMainWindow() ? GetMainWindow()->HWindow : nullptr, "MIVRA.HLP", HELP_QUIT, 0);
+  delete ControlBar;
+  ControlBar = nullptr;
+  delete StatusBar;
+  StatusBar = nullptr;
+  MDIFileApp = nullptr;
+}
+
+const TResponseTable<TMDIFileApp>& TMDIFileApp::Table() {
+  using T = TResponseTable<TMDIFileApp>;
+  static const T table{
+      // Open Files, Close Files and Close Files' enabler join here.
+      T::EvCommand(CM_HINTMODE, &TMDIFileApp::CmHintMode),
+      T::EvCommandEnable(CM_HINTMODE, &TMDIFileApp::CeHintMode),
+      T::EvCommand(CM_TOOLBARPOS, &TMDIFileApp::CmToolbarPos),
+      // About and Help contents join here.
+  };
+  return table;
+}
+
+bool TMDIFileApp::Find(TEventInfo& info) { return Table().Find(this, info) || TApplication::Find(info); }
+
+void TMDIFileApp::InitMainWindow() {
+  Client = new TMDIClient;
+  Frame = new TDecoratedMDIFrame(GetName(), MENU_FRAME, *Client, true);
+  SetMainWindow(Frame);
+  Frame->Attr.AccelTable = ACCEL_FRAME;
+  Frame->SetMenuDescr(TMenuDescr(MENU_FRAME, 1, 0, 1, 0, 0, 1));
+  Frame->SetIcon(this, ICO_MAIN);
+
+  HintMode = 1;
+  ControlBar = BuildControlBar(Frame, TControlBar::Horizontal);
+  ToolbarPos = 0;
+  Frame->Insert(*ControlBar, ToolbarLocations[0]);
+
+  StatusBar = new TStatusBar(nullptr, TGadget::Recessed, 0, new TGadgetWindowFont(kGadgetFontPoints, false, false));
+  Frame->Insert(*StatusBar, TDecoratedMDIFrame::Bottom);
+
+  FileData.Flags = kFileDialogFlags;
+  char filter[kFilterBufferSize];
+  LoadString(IDS_FILEFILTER, filter, kFilterBufferSize - 1);
+  FileData.SetFilter(filter);
+
+  CurrentDiffBrush = CreateSolidBrush(RGB(255, 0, 0));
+  OtherDiffBrush = CreateSolidBrush(RGB(0, 0, 0));
+  if (!CurrentDiffBrush || !OtherDiffBrush) MessageBox(nullptr, "Error creating graphics brush", "Mivra", MB_ICONHAND);
+}
+
+TControlBar* TMDIFileApp::BuildControlBar(TWindow* parent, TControlBar::TTileDirection direction) {
+  auto* bar = new TControlBar(parent, direction, new TGadgetWindowFont(kGadgetFontPoints, false, false));
+  bar->Insert(*new TButtonGadget(CM_OPENFILES, CM_OPENFILES, TButtonGadget::Command, false, TButtonGadget::Up, false));
+  bar->Insert(*new TSeparatorGadget(6));
+  bar->Insert(*new TSeparatorGadget(6));
+  bar->Insert(*new TButtonGadget(CM_FIRSTDIFF, CM_FIRSTDIFF, TButtonGadget::Command, false, TButtonGadget::Up, false));
+  bar->Insert(*new TSeparatorGadget(4));
+  bar->Insert(*new TButtonGadget(CM_PREVDIFF, CM_PREVDIFF, TButtonGadget::Command, false, TButtonGadget::Up, false));
+  bar->Insert(*new TButtonGadget(CM_NEXTDIFF, CM_NEXTDIFF, TButtonGadget::Command, false, TButtonGadget::Up, false));
+  bar->Insert(*new TSeparatorGadget(4));
+  bar->Insert(*new TButtonGadget(CM_LASTDIFF, CM_LASTDIFF, TButtonGadget::Command, false, TButtonGadget::Up, false));
+  bar->Insert(*new TSeparatorGadget(6));
+  bar->Insert(
+      *new TButtonGadget(CM_HINTMODE, CM_HINTMODE, TButtonGadget::NonExclusive, false, TButtonGadget::Up, false));
+  bar->Insert(*new TSeparatorGadget(6));
+  bar->Insert(
+      *new TButtonGadget(CM_TOOLBARPOS, CM_TOOLBARPOS, TButtonGadget::Command, false, TButtonGadget::Up, false));
+  bar->Attr.Style |= WS_CLIPSIBLINGS;
+  bar->Attr.Id = CM_TOGGLETOOLBAR;
+  return bar;
+}

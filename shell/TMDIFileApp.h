@@ -1,0 +1,83 @@
+// Mivra's application object: builds the main frame with its menus,
+// accelerators, toolbar and status bar, keeps the file-dialog data and the
+// two brushes with which comparison windows paint their differences, and
+// answers the application's commands.
+//
+// There is one for the life of the program, reachable through MDIFileApp
+// (set by the constructor, cleared by the destructor). Its fields are set
+// once by main-window set-up (InitMainWindow) and live until destruction.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/TApplication.h"
+#include "platform/TControlBar.h"
+#include "platform/TDecoratedMDIFrame.h"
+#include "platform/TOpenSaveDialog.h"
+#include "platform/TResponseTable.h"
+
+class TMDIClient;
+class TStatusBar;
+
+class TMDIFileApp : public TApplication {
+ public:
+  // name: the module name, which the main frame shows as its caption.
+  explicit TMDIFileApp(const char* name);
+  ~TMDIFileApp() override;
+
+  bool Find(TEventInfo& info) override;
+
+  // The module instance from which the program's resources are loaded.
+  HINSTANCE GetModuleInstance() const { return GetInstance(); }
+
+  // Built by InitMainWindow; owned by the application (the destructor
+  // deletes them).
+  TStatusBar* StatusBar = nullptr;
+  // Shared by both dialogs of Open Files and kept between commands.
+  TOpenSaveDialog::TData FileData;
+  // Owned by the frame once the frame is built.
+  TMDIClient* Client = nullptr;
+  // Toolbar hint mode: 1 press hints, 2 flyover hints.
+  std::int16_t HintMode = 1;
+  // The main window, owned by the application base.
+  TDecoratedMDIFrame* Frame = nullptr;
+  TControlBar* ControlBar = nullptr;
+  // The toolbar's edge: index into ToolbarLocations.
+  std::uint16_t ToolbarPos = 0;
+
+  // The toolbar's edges, in the order the position command cycles them.
+  static constexpr TDecoratedMDIFrame::TLocation ToolbarLocations[3] = {
+      TDecoratedMDIFrame::Top, TDecoratedMDIFrame::Left, TDecoratedMDIFrame::Right};
+
+ protected:
+  void InitMainWindow() override;
+  // A new toolbar with the program's thirteen gadgets, tiled in direction;
+  // parent is the frame it will decorate.
+  TControlBar* BuildControlBar(TWindow* parent, TControlBar::TTileDirection direction);
+
+ private:
+  static const TResponseTable<TMDIFileApp>& Table();
+
+  // Hint mode and toolbar position (ViewCommands.cpp).
+  void CmHintMode();
+  void CeHintMode(TCommandEnabler& ce);
+  void CmToolbarPos();
+
+  // Open Files, Close Files, About and Help contents are defined with their
+  // features, each in its own file of shell/, which also binds it in Table.
+  void CmOpenFiles();
+  void CmCloseFiles();
+  void CeCloseFiles(TCommandEnabler& ce);
+  void CmHelpAbout();
+  void CmHelpContents();
+};
+
+// The module-level application pointer; null before construction and after
+// destruction.
+extern TMDIFileApp* MDIFileApp;
+
+// The connector strip's brushes: solid red for the current difference,
+// solid black for the others. Null until set-up, and null if their creation
+// failed; the application deletes them.
+extern HBRUSH CurrentDiffBrush;
+extern HBRUSH OtherDiffBrush;

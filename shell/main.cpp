@@ -1,0 +1,8 @@
+// Mivra's entry point. The command line is not used: Mivra takes no
+// arguments, and the window system is given none either.
+#include "shell/TMDIFileApp.h"
+
+int main(int, char**) {
+  TMDIFileApp app("Mivra");
+  return app.Run();
+}

@@ -1,0 +1,170 @@
+// mivra-diff run as a program: its output, its streams and exit statuses.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/cli/CommandRunner.h"
+#include "tests/engine/EngineTestSupport.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MIVRA_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MIVRA_UNDER_ASAN 1
+#endif
+#endif
+
+namespace {
+
+using namespace mivra_test;
+
+struct OutputCase {
+  const char* name;
+  std::string file1;
+  std::string file2;
+  std::string output;
+};
+
+const std::string kLong(254, 'x');
+std::string piece(char c) { return std::string(254, c); }
+
+const OutputCase kOutputCases[] = {
+    {"insertion", lines({"A", "B", "C", "D"}), lines({"A", "X", "B", "C", "D"}), "1a2\n> X\n"},
+    {"deletion", lines({"A", "X", "B", "C", "D"}), lines({"A", "B", "C", "D"}), "2d1\n< X\n"},
+    {"change", lines({"A", "X1", "X2", "C", "D", "E"}), lines({"A", "Y", "C", "D", "E"}),
+     "2,3c2\n< X1\n< X2\n---\n> Y\n"},
+    {"insertion_before_first_line", lines({"X", "A", "B", "C"}), lines({"A", "B", "C", "X", "A", "B", "C"}),
+     "0a1,3\n> A\n> B\n> C\n"},
+    {"file1_empty", "", lines({"A", "B"}), "0a1,2\n> A\n> B\n"},
+    {"file2_empty", lines({"A", "B"}), "", "1,2d0\n< A\n< B\n"},
+    {"no_newline_at_end", "A\nB", lines({"A", "B"}), "2c2\n< B\n\\ No newline at end of file\n---\n> B\n"},
+    {"carriage_returns_kept", "A\r\nX\r\nB\r\nC\r\nD\r\n", lines({"A", "B", "C", "D"}), "2d1\n< X\r\n"},
+    {"blank_line_in_block", lines({"A"}), lines({"A", "", "B"}), "1a2,3\n> \n> B\n"},
+    {"blank_line_before_block_stays_out", lines({"A", "", "B"}), lines({"A"}), "3d1\n< B\n"},
+    // Positions jump at a form feed; the hunk still names lines.
+    {"after_form_feed", lines({"A", "\fB", "X", "C", "D", "E"}), lines({"A", "\fB", "C", "D", "E"}),
+     "3d2\n< X\n"},
+    // A difference in the second record of a long line covers the whole line.
+    {"long_line_whole", lines({"A", kLong + "P", "B", "C", "D"}), lines({"A", kLong + "Q", "B", "C", "D"}),
+     "2c2\n< " + kLong + "P\n---\n> " + kLong + "Q\n"},
+    // Two records within one long line come to share it: one hunk.
+    {"records_in_one_line_merge",
+     lines({"A", piece('X') + piece('B') + piece('C') + piece('D') + piece('Y'), "E", "F", "G"}),
+     lines({"A", piece('Z') + piece('B') + piece('C') + piece('D') + piece('W'), "E", "F", "G"}),
+     "2c2\n< " + piece('X') + piece('B') + piece('C') + piece('D') + piece('Y') + "\n---\n> " + piece('Z') +
+         piece('B') + piece('C') + piece('D') + piece('W') + "\n"},
+    {"data_after_ctrl_z_left_out", "A\nB\n\x1a" "C\n", lines({"A", "X"}), "2c2\n< B\n---\n> X\n"},
+    {"ctrl_z_mid_line", "A\nB\x1a" "C\n", lines({"A", "X"}),
+     "2c2\n< B\n\\ No newline at end of file\n---\n> X\n"},
+    {"blank_lines_and_case_ignored", lines({"a", "", "b"}), lines({"A", "B", " "}), ""},
+    {"nul_bytes", std::string("A\n\x01\0\x02\nB\n", 8), std::string("A\n\x01\0\x03\nC\n", 8),
+     "3c3\n< B\n---\n> C\n"},
+};
+
+class Output : public ::testing::TestWithParam<OutputCase> {};
+
+TEST_P(Output, IsNormalDiffFormat) {
+  const OutputCase& c = GetParam();
+  TempDir dir;
+  CommandResult r = run_command(mivra_diff({dir.write("one", c.file1), dir.write("two", c.file2)}));
+  EXPECT_EQ(r.out, c.output);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, c.output.empty() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Output, ::testing::ValuesIn(kOutputCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Records, AreTheEnginesUnchanged) {
+  TempDir dir;
+  const std::string one = dir.write("one", lines({"A", "\fB", "X", "C", "D", "E", "F", "G", "H"}));
+  const std::string two = dir.write("two", lines({"A", "\fB", "C", "D", "Q", "F", "G", "H"}));
+  CommandResult r = run_command(mivra_diff({"--records", one, two}));
+  EXPECT_EQ(r.out, "67 69 67 68\n70 72 69 71\n");
+  EXPECT_EQ(r.status, 1);
+  CommandResult same = run_command(mivra_diff({"--records", one, one}));
+  EXPECT_EQ(same.out, "");
+  EXPECT_EQ(same.status, 0);
+}
+
+TEST(Streams, TroubleGoesToStandardErrorWithStatus2) {
+  TempDir dir;
+  const std::string present = dir.write("present", "A\n");
+  const std::string missing1 = dir.path() + "/gone1";
+  const std::string missing2 = dir.path() + "/gone2";
+  struct {
+    std::string script;
+    std::string err;
+  } cases[] = {
+      {mivra_diff({missing1, present}), "\nError: can't open " + missing1 + "\n"},
+      {mivra_diff({missing1, missing2}), "\nError: can't open " + missing1 + "\nError: can't open " + missing2 + "\n"},
+      {mivra_diff({present, dir.path()}), "\nError: can't open " + dir.path() + "\n"},
+      {mivra_diff({present}), "mivra-diff: missing operand after '" + present +
+                                  "'\nTry 'mivra-diff --help' for more information.\n"},
+      {mivra_diff({present, present, present}),
+       "mivra-diff: extra operand '" + present + "'\nTry 'mivra-diff --help' for more information.\n"},
+      {mivra_diff({"--bogus", present, present}),
+       "mivra-diff: unrecognized option '--bogus'\nTry 'mivra-diff --help' for more information.\n"},
+  };
+  for (const auto& c : cases) {
+    CommandResult r = run_command(c.script);
+    EXPECT_EQ(r.status, 2) << c.script;
+    EXPECT_EQ(r.out, "") << c.script;
+    EXPECT_EQ(r.err, c.err) << c.script;
+  }
+}
+
+TEST(Streams, HelpAndVersion) {
+  CommandResult help = run_command(mivra_diff({"--help"}));
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Usage: mivra-diff [OPTION]... FILE1 FILE2"), std::string::npos);
+  CommandResult version = run_command(mivra_diff({"--version"}));
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "mivra-diff (Mivra) 1.0\n");
+}
+
+TEST(Inputs, DevNullPipesAndProcessSubstitution) {
+  TempDir dir;
+  const std::string file = dir.write("f", lines({"A", "B", "C", "D"}));
+  struct {
+    std::string script;
+    std::string out;
+  } cases[] = {
+      {mivra_diff({"/dev/null", file}), "0a1,4\n> A\n> B\n> C\n> D\n"},
+      {mivra_diff({file, "/dev/null"}), "1,4d0\n< A\n< B\n< C\n< D\n"},
+      {"printf 'A\\nX\\nB\\nC\\nD\\n' | " + mivra_diff({file, "-"}), "1a2\n> X\n"},
+      {mivra_diff({file}) + " <(printf 'A\\nB\\nC\\nD\\nE\\n')", "4a5\n> E\n"},
+      {mivra_diff({}) + " <(printf 'A\\nB\\nC\\nD\\n') " + quoted(file), ""},
+  };
+  for (const auto& c : cases) {
+    CommandResult r = run_command(c.script);
+    EXPECT_EQ(r.out, c.out) << c.script;
+    EXPECT_EQ(r.status, c.out.empty() ? 0 : 1) << c.script;
+    EXPECT_EQ(r.err, "") << c.script;
+  }
+}
+
+TEST(Inputs, FortyThousandLines) {
+  TempDir dir;
+  std::string one, two;
+  for (int i = 1; i <= 40000; ++i) {
+    one += "line " + std::to_string(i) + "\n";
+    two += (i == 39000 ? std::string("changed") : "line " + std::to_string(i)) + "\n";
+  }
+  CommandResult r = run_command(mivra_diff({dir.write("one", one), dir.write("two", two)}));
+  EXPECT_EQ(r.out, "39000c39000\n< line 39000\n---\n> changed\n");
+  EXPECT_EQ(r.status, 1);
+}
+
+TEST(Inputs, OutOfMemoryGivesStatus2) {
+#ifdef MIVRA_UNDER_ASAN
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+  // /dev/zero never ends: its blank records fill whatever memory there is.
+  CommandResult r = run_command("ulimit -v 65536; " + mivra_diff({"/dev/zero", "/dev/null"}));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "\nError: Out of Memory");
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// Drives the modal dialogs that a command opens: each step runs once the
+// next modal dialog is up, inside that dialog's own event loop, and is
+// expected to end it.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+class DialogDriver {
+ public:
+  using Step = std::function<void(QWidget* dialog)>;
+
+  // Queues a step for the next modal dialog to come up.
+  void Then(Step step) {
+    steps_.push_back(std::move(step));
+    Arm();
+  }
+  bool Done() const { return steps_.empty(); }
+
+  // Steps for file dialogs: note what the dialog shows, then choose a file by
+  // typing its name and pressing Enter, or cancel.
+  struct FileDialogSeen {
+    QString title;
+    QString directory;
+    QString nameField;
+    QStringList filters;
+    QStringList listed;  // the names the list shows, once loaded
+  };
+  static Step ChooseFile(const QString& name, FileDialogSeen* seen = nullptr,
+                         const QString& waitForListed = QString()) {
+    return [=](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(dialog, nullptr) << "the modal window is no file dialog";
+      Note(dialog, seen, waitForListed);
+      auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(edit, nullptr);
+      edit->selectAll();
+      QTest::keyClicks(edit, name);
+      QTest::keyClick(edit, Qt::Key_Return);
+      if (dialog->isVisible()) dialog->reject();  // not accepted: do not hang
+    };
+  }
+  static Step CancelFile(FileDialogSeen* seen = nullptr) {
+    return [=](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(dialog, nullptr) << "the modal window is no file dialog";
+      Note(dialog, seen, QString());
+      dialog->reject();
+    };
+  }
+  // A message box: note its text and icon, then press its default button.
+  struct MessageSeen {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+  };
+  static Step AcceptMessage(MessageSeen* seen) {
+    return [=](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr) << "the modal window is no message box";
+      seen->text = box->text();
+      seen->title = box->windowTitle();
+      seen->icon = box->icon();
+      box->accept();
+      if (box->isVisible()) box->done(0);
+    };
+  }
+
+ private:
+  static void Note(QFileDialog* dialog, FileDialogSeen* seen, const QString& waitForListed) {
+    if (seen == nullptr) return;
+    seen->title = dialog->windowTitle();
+    seen->directory = dialog->directory().absolutePath();
+    if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) seen->nameField = edit->text();
+    seen->filters = dialog->nameFilters();
+    if (auto* combo = dialog->findChild<QComboBox*>("fileTypeCombo")) {
+      seen->filters.clear();
+      for (int i = 0; i < combo->count(); ++i) seen->filters << combo->itemText(i);
+    }
+    auto* view = dialog->findChild<QAbstractItemView*>("listView");
+    if (view == nullptr) return;
+    auto listedNow = [&] {
+      QStringList names;
+      QAbstractItemModel* m = view->model();
+      const QModelIndex root = view->rootIndex();
+      for (int r = 0; r < m->rowCount(root); ++r) names << m->index(r, 0, root).data().toString();
+      return names;
+    };
+    if (!waitForListed.isEmpty())
+      (void)QTest::qWaitFor([&] { return listedNow().contains(waitForListed); }, 5000);
+    seen->listed = listedNow();
+  }
+
+  void Arm() {
+    if (armed_) return;
+    armed_ = true;
+    QTimer::singleShot(0, &context_, [this] { Poll(); });
+  }
+  void Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal->property("mivraDriven").toBool()) {
+      // Not up yet: look again on the next turn of the event loop.
+      QTimer::singleShot(1, &context_, [this] { Poll(); });
+      return;
+    }
+    modal->setProperty("mivraDriven", true);
+    Step step = std::move(steps_.front());
+    steps_.pop_front();
+    armed_ = false;
+    if (!steps_.empty()) Arm();
+    step(modal);
+  }
+
+  std::deque<Step> steps_;
+  bool armed_ = false;
+  QObject context_;  // ends the polling with the driver
+};

@@ -1,0 +1,286 @@
+// The decorated MDI frame with a child: menu merging, accelerators, the
+// decorations' placement and show/hide commands, idle button updates.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "platform/CommandIds.h"
+#include "platform/Handles.h"
+#include "platform/TApplication.h"
+#include "platform/TButtonGadget.h"
+#include "platform/TControlBar.h"
+#include "platform/TDecoratedMDIFrame.h"
+#include "platform/TMDIChild.h"
+#include "platform/TMDIClient.h"
+#include "platform/TResponseTable.h"
+#include "platform/TStatusBar.h"
+#include "platform/WinUser.h"
+
+namespace {
+
+std::string trail;
+
+class TChild : public TMDIChild {
+ public:
+  explicit TChild(TMDIClient& client) : TMDIChild(client, "child") {}
+  bool Find(TEventInfo& info) override { return Table().Find(this, info) || TMDIChild::Find(info); }
+  void CmNext() { trail += "next "; }
+  static const TResponseTable<TChild>& Table() {
+    using T = TResponseTable<TChild>;
+    static const T table{T::EvCommand(CM_NEXTDIFF, &TChild::CmNext)};
+    return table;
+  }
+};
+
+class TFrameApp : public TApplication {
+ public:
+  TFrameApp() : TApplication("Frame") {}
+  void InitMainWindow() override {
+    Client = new TMDIClient;
+    Frame = new TDecoratedMDIFrame("Frame", MENU_FRAME, *Client, true);
+    SetMainWindow(Frame);
+    Frame->Attr.AccelTable = ACCEL_FRAME;
+    Frame->SetMenuDescr(TMenuDescr(MENU_FRAME, 1, 0, 1, 0, 0, 1));
+    Bar = new TControlBar(Frame);
+    Bar->Insert(*new TButtonGadget(CM_OPENFILES, CM_OPENFILES));
+    Bar->Insert(*new TButtonGadget(CM_HINTMODE, CM_HINTMODE, TButtonGadget::NonExclusive));
+    Bar->Insert(*new TButtonGadget(CM_NEXTDIFF, CM_NEXTDIFF));
+    Bar->Attr.Id = CM_TOGGLETOOLBAR;
+    Frame->Insert(*Bar, TDecoratedMDIFrame::Top);
+    Status = new TStatusBar;
+    Frame->Insert(*Status, TDecoratedMDIFrame::Bottom);
+  }
+  bool Find(TEventInfo& info) override { return Table().Find(this, info) || TApplication::Find(info); }
+  void CmOpen() { trail += "open "; }
+  void CmClose() {
+    trail += "close ";
+    delete Client->GetActiveMDIChild();
+  }
+  void CeClose(TCommandEnabler& ce) { ce.Enable(Client->GetActiveMDIChild() != nullptr); }
+  void CmToggle() { Toggled = !Toggled; }
+  void CeToggle(TCommandEnabler& ce) { ce.SetCheck(Toggled ? TCommandEnabler::Checked : TCommandEnabler::Unchecked); }
+  static const TResponseTable<TFrameApp>& Table() {
+    using T = TResponseTable<TFrameApp>;
+    static const T table{
+        T::EvCommand(CM_OPENFILES, &TFrameApp::CmOpen),       T::EvCommand(CM_CLOSEFILES, &TFrameApp::CmClose),
+        T::EvCommandEnable(CM_CLOSEFILES, &TFrameApp::CeClose), T::EvCommand(CM_HINTMODE, &TFrameApp::CmToggle),
+        T::EvCommandEnable(CM_HINTMODE, &TFrameApp::CeToggle),
+    };
+    return table;
+  }
+
+  TMDIClient* Client = nullptr;
+  TDecoratedMDIFrame* Frame = nullptr;
+  TControlBar* Bar = nullptr;
+  TStatusBar* Status = nullptr;
+  bool Toggled = false;
+};
+
+class MdiFrame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    trail.clear();
+    ASSERT_TRUE(app.InitInstance());
+    Window()->resize(500, 300);
+    QApplication::setActiveWindow(Window());
+    Pump();
+  }
+  void Pump() {
+    QApplication::processEvents();
+    app.IdleAction();
+  }
+  QMainWindow* Window() { return static_cast<QMainWindow*>(app.Frame->GetWidget()); }
+  QToolBar* Bar() { return static_cast<QToolBar*>(app.Bar->GetWidget()); }
+  std::string Titles() {
+    std::string s;
+    for (QAction* a : Window()->menuBar()->actions())
+      if (a->menu()) s += a->text().toStdString() + "|";
+    return s;
+  }
+  TChild* NewChild() {
+    auto* child = new TChild(*app.Client);
+    child->SetMenuDescr(TMenuDescr(MENU_COMPARE, 0, 0, 0, 1, 0, 0));
+    child->SetIcon(nullptr, ICO_MAIN);
+    child->Attr.Style |= WS_MAXIMIZE;
+    child->Attr.Style &= ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    child->Attr.AccelTable = ACCEL_COMPARE;
+    EXPECT_TRUE(child->Create());
+    Pump();
+    return child;
+  }
+  QToolButton* Button(int id) {
+    for (auto* b : Bar()->findChildren<QToolButton*>())
+      if (b->property("commandId").toInt() == id) return b;
+    return nullptr;
+  }
+  void Key(char letter) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Window(), letter, Qt::ControlModifier); }
+
+  TFrameApp app;
+};
+
+TEST_F(MdiFrame, ActiveChildMergesItsCountedPopupsOnly) {
+  EXPECT_EQ(Titles(), "&File|&View|&Help|");
+  TChild* child = NewChild();
+  EXPECT_EQ(app.Client->GetActiveMDIChild(), child);
+  EXPECT_EQ(Titles(), "&File|&View|&Difference|&Help|") << "the Window popup is not counted";
+  auto* frame = qobject_cast<QMdiSubWindow*>(WidgetOf(child->HWindow)->parentWidget());
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(frame->isMaximized());
+  EXPECT_FALSE(frame->windowIcon().isNull());
+  EXPECT_FALSE(frame->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(frame->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(MenuOf(child->GetSystemMenu()), frame->systemMenu());
+  EXPECT_EQ(GetSystemMenu(child->HWindow, FALSE), child->GetSystemMenu());
+  EXPECT_EQ(HWND(SendMessage(app.Client->HWindow, WM_MDIGETACTIVE, 0, 0)), child->HWindow);
+  delete child;
+  Pump();
+  EXPECT_EQ(app.Client->GetActiveMDIChild(), nullptr);
+  EXPECT_EQ(Titles(), "&File|&View|&Help|");
+  EXPECT_EQ(SendMessage(app.Client->HWindow, WM_MDIGETACTIVE, 0, 0), 0);
+}
+
+TEST_F(MdiFrame, ChildTableActsOnlyWhileTheChildIsActive) {
+  Key('N');
+  EXPECT_EQ(trail, "") << "no child, no Ctrl+N";
+  TChild* child = NewChild();
+  Key('N');
+  EXPECT_EQ(trail, "next ");
+  Key('O');
+  EXPECT_EQ(trail, "next open ") << "the frame's table works beside the child's";
+  child->Destroy();
+  Pump();
+  Key('N');
+  EXPECT_EQ(trail, "next open ");
+}
+
+TEST_F(MdiFrame, CtrlCGoesToTheAcceleratorEvenInAnEditableEdit) {
+  Key('C');
+  EXPECT_EQ(trail, "") << "Close Files is grey without a child";
+  TChild* child = NewChild();
+  auto* edit = new QPlainTextEdit("some text", WidgetOf(child->HWindow));
+  edit->show();
+  edit->selectAll();
+  edit->setFocus();
+  QApplication::clipboard()->setText("before");
+  Pump();
+  ASSERT_EQ(QApplication::focusWidget(), edit);
+  Key('C');
+  EXPECT_EQ(trail, "close ");
+  EXPECT_EQ(QApplication::clipboard()->text(), "before") << "the edit did not copy";
+  EXPECT_EQ(app.Client->GetActiveMDIChild(), nullptr);
+}
+
+TEST_F(MdiFrame, AcceleratorsRestWhileAModalDialogIsUp) {
+  QTimer::singleShot(0, [this] {
+    Key('O');
+    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  });
+  MessageBox(nullptr, "modal", "Frame", MB_OK);
+  EXPECT_EQ(trail, "");
+}
+
+TEST_F(MdiFrame, DecorationsMoveHideAndShowWithCheckedItems) {
+  auto state = [this](int id) {
+    TCommandEnabler ce(id);
+    app.Frame->EnableCommand(ce);
+    return std::string(ce.GetEnabled() ? "on" : "grey") + (ce.GetCheck() == TCommandEnabler::Checked ? "+checked" : "");
+  };
+  EXPECT_EQ(state(CM_TOGGLETOOLBAR), "on+checked");
+  EXPECT_EQ(state(CM_TOGGLESTATUSBAR), "on+checked");
+  EXPECT_EQ(Window()->toolBarArea(Bar()), Qt::TopToolBarArea);
+
+  app.Frame->Insert(*app.Bar, TDecoratedMDIFrame::Left);
+  EXPECT_EQ(Window()->toolBarArea(Bar()), Qt::LeftToolBarArea);
+  EXPECT_EQ(Bar()->orientation(), Qt::Vertical);
+  EXPECT_EQ(app.Frame->GetLocation(*app.Bar), TDecoratedMDIFrame::Left);
+  QWidget* client = app.Client->GetWidget();
+  EXPECT_EQ(client->x(), Bar()->width()) << "the client moved over at once";
+
+  app.Frame->ExecuteCommand(CM_TOGGLETOOLBAR);
+  EXPECT_TRUE(Bar()->isHidden());
+  EXPECT_EQ(state(CM_TOGGLETOOLBAR), "on");
+  EXPECT_EQ(client->x(), 0);
+  app.Frame->Insert(*app.Bar, TDecoratedMDIFrame::Right);
+  EXPECT_TRUE(Bar()->isHidden()) << "moving keeps it hidden";
+  app.Frame->ExecuteCommand(CM_TOGGLETOOLBAR);
+  EXPECT_FALSE(Bar()->isHidden());
+  EXPECT_EQ(Window()->toolBarArea(Bar()), Qt::RightToolBarArea);
+  EXPECT_EQ(Bar()->x() + Bar()->width(), Window()->width());
+
+  QWidget* status = app.Status->GetWidget();
+  app.Frame->ExecuteCommand(CM_TOGGLESTATUSBAR);
+  EXPECT_TRUE(status->isHidden());
+  EXPECT_EQ(state(CM_TOGGLESTATUSBAR), "on");
+  EXPECT_EQ(client->y() + client->height(), Window()->height());
+  app.Frame->ExecuteCommand(CM_TOGGLESTATUSBAR);
+  EXPECT_FALSE(status->isHidden());
+  EXPECT_EQ(state(CM_TOGGLESTATUSBAR), "on+checked");
+}
+
+TEST_F(MdiFrame, IdleRoundsUpdateButtonsOnlyOnRealChanges) {
+  EXPECT_TRUE(Button(CM_OPENFILES)->isEnabled());
+  EXPECT_FALSE(Button(CM_NEXTDIFF)->isEnabled()) << "nobody answers Next without a child";
+  EXPECT_TRUE(Button(CM_HINTMODE)->isEnabled());
+  EXPECT_FALSE(Button(CM_HINTMODE)->isChecked());
+
+  // The toggle flips, sends its command, and the enabler then agrees.
+  QTest::mouseClick(Button(CM_HINTMODE), Qt::LeftButton);
+  EXPECT_TRUE(app.Toggled);
+  Pump();
+  EXPECT_TRUE(Button(CM_HINTMODE)->isChecked());
+
+  TChild* child = NewChild();
+  EXPECT_TRUE(Button(CM_NEXTDIFF)->isEnabled());
+  QTest::mouseClick(Button(CM_NEXTDIFF), Qt::LeftButton);
+  EXPECT_EQ(trail, "next ");
+
+  // A round with nothing to change changes nothing (and so repaints
+  // nothing, which would feed the idle loop).
+  int changes = 0;
+  struct Counter : QObject {
+    int* n;
+    explicit Counter(int* c) : n(c) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::EnabledChange || e->type() == QEvent::UpdateRequest) ++*n;
+      return false;
+    }
+  } counter(&changes);
+  for (auto* b : Bar()->findChildren<QToolButton*>()) b->installEventFilter(&counter);
+  app.IdleAction();
+  app.IdleAction();
+  EXPECT_EQ(changes, 0);
+  delete child;
+  app.IdleAction();
+  EXPECT_FALSE(Button(CM_NEXTDIFF)->isEnabled());
+}
+
+TEST_F(MdiFrame, SystemCommandsSentToTheChildAreCarriedOut) {
+  TChild* child = NewChild();
+  auto* frame = qobject_cast<QMdiSubWindow*>(WidgetOf(child->HWindow)->parentWidget());
+  SendMessage(child->HWindow, WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(frame->isMaximized());
+  SendMessage(child->HWindow, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  EXPECT_TRUE(frame->isMaximized());
+  SendMessage(child->HWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(child->HWindow, nullptr);
+  QApplication::processEvents();  // the object goes once back in the loop
+  EXPECT_TRUE(app.Client->GetChildren().empty());
+}
+
+TEST_F(MdiFrame, ExitClosesTheFrame) {
+  EXPECT_TRUE(app.Frame->ExecuteCommand(CM_EXITAPP));
+  EXPECT_EQ(app.Frame->HWindow, nullptr);
+}
+
+}  // namespace

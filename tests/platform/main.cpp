@@ -1,0 +1,14 @@
+// Runs the tests inside a QApplication on Qt's offscreen platform, so that
+// they need no display. Qt is given the program's name only, as the program
+// gives it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
+  return RUN_ALL_TESTS();
+}

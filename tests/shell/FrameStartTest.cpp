@@ -1,0 +1,191 @@
+// The main frame as it comes up: menus, toolbar, status bar, and the start
+// that a failing brush or a command line does not change.
+#include <QDir>
+#include <QPixmap>
+
+#include "platform/CommandIds.h"
+#include "platform/Resources.h"
+#include "platform/TMDIClient.h"
+#include "platform/WinGdi.h"
+#include "tests/shell/ShellFixture.h"
+
+namespace {
+
+struct ItemRow {
+  const char* popup;
+  const char* text;  // label and shortcut, as Qt shows them ("" for a separator)
+  bool enabled;
+  bool checked;
+  const char* hint;
+};
+
+// Every item of the menu bar at start, after its popup has opened.
+const ItemRow kStartMenu[] = {
+    {"&File", "&Open Files...\tCtrl+O", false, false, "Opens a set of files to compare"},
+    {"&File", "&Close Files\tCtrl+C", false, false, "Close Files in Window"},
+    {"&File", "", false, false, ""},
+    {"&File", "E&xit\tCtrl+X", true, false, "Exits Mivra"},
+    {"&View", "&Status bar", true, true, "Toggles display of status bar"},
+    {"&View", "&Toolbar", true, true, "Toggles display of tool bar"},
+    {"&View", "", false, false, ""},
+    {"&View", "&Flyover Hints", true, false, "Toggles tool bar hint mode"},
+    {"&Help", "&About...", false, false, "About Mivra"},
+    {"&Help", "&Contents", false, false, "Display the table of contents for the help system"},
+};
+
+using FrameStart = ShellFixture;
+
+TEST_F(FrameStart, MenuBarHasThreePopupsInOrder) {
+  std::string titles;
+  for (QAction* a : Window()->menuBar()->actions())
+    if (a->menu()) titles += a->text().toStdString() + "|";
+  EXPECT_EQ(titles, "&File|&View|&Help|");
+}
+
+TEST_F(FrameStart, EveryItemHasItsLabelStateAndHint) {
+  std::map<std::string, int> next;
+  for (const ItemRow& row : kStartMenu) {
+    SCOPED_TRACE(std::string(row.popup) + " item " + row.text);
+    QMenu* popup = Popup(row.popup);
+    ASSERT_TRUE(popup);
+    Open(popup);
+    QList<QAction*> items = popup->actions();
+    int index = next[row.popup]++;
+    ASSERT_LT(index, items.size());
+    QAction* item = items[index];
+    if (!*row.text) {
+      EXPECT_TRUE(item->isSeparator());
+    } else {
+      EXPECT_EQ(item->text().toStdString(), row.text);
+      EXPECT_EQ(item->isEnabled(), row.enabled);
+      EXPECT_EQ(item->isChecked(), row.checked);
+      popup->setActiveAction(item);
+      EXPECT_EQ(Shown(), row.hint);
+    }
+    popup->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(), "") << "closing the menu clears the hint";
+  }
+  for (auto& [popup, count] : next) EXPECT_EQ(count, Popup(popup)->actions().size()) << popup;
+}
+
+TEST_F(FrameStart, OpeningAPopupShowsAnEmptyHintOverTheStatusText) {
+  ShowStatusText("Files are identical.");
+  Open(Popup("&View"));
+  EXPECT_EQ(Shown(), "");
+  Popup("&View")->hide();
+  QApplication::processEvents();
+  EXPECT_EQ(Shown(), "Files are identical.");
+}
+
+TEST_F(FrameStart, ToolbarHasThirteenGadgetsAlongTheTop) {
+  EXPECT_EQ(Window()->toolBarArea(Toolbar()), Qt::TopToolBarArea);
+  EXPECT_EQ(Toolbar()->orientation(), Qt::Horizontal);
+  // b<command>[:E enabled][:D down] or s<width>x<height>, left to right.
+  std::string dump;
+  for (QAction* a : Toolbar()->actions()) {
+    QWidget* w = Toolbar()->widgetForAction(a);
+    if (auto* b = qobject_cast<QToolButton*>(w)) {
+      dump += "b" + std::to_string(ButtonId(b)) + (b->isEnabled() ? ":E" : "") + (b->isChecked() ? ":D" : "");
+      EXPECT_EQ(b->size(), QSize(26, 26)) << ButtonId(b);
+    } else {
+      dump += "s" + std::to_string(w->width()) + "x" + std::to_string(w->height());
+    }
+    dump += " ";
+  }
+  EXPECT_EQ(dump,
+            "b24332 s6x6 s6x6 b106 s4x4 b102 b103 s4x4 b105 s6x6 b202:E s6x6 b203:E ")
+      << "Open Files is enabled once its handler is on the route";
+  // Gadgets sit edge to edge: the x of each follows from the sizes.
+  int x = Toolbar()->widgetForAction(Toolbar()->actions().first())->x();
+  for (QAction* a : Toolbar()->actions()) {
+    QWidget* w = Toolbar()->widgetForAction(a);
+    EXPECT_EQ(w->x(), x);
+    x += w->width();
+  }
+  EXPECT_TRUE(app->ControlBar->Attr.Style & WS_CLIPSIBLINGS);
+  EXPECT_EQ(app->ControlBar->Attr.Id, CM_TOGGLETOOLBAR);
+}
+
+TEST_F(FrameStart, StatusBarSitsAtTheBottomWithOneMessageArea) {
+  EXPECT_EQ(Window()->statusBar(), StatusBarWidget());
+  EXPECT_EQ(StatusBarWidget()->findChildren<QLabel*>().size(), 1) << "no mode indicators";
+  EXPECT_EQ(app->StatusBar->Attr.Id, CM_TOGGLESTATUSBAR);
+  EXPECT_EQ(app->StatusBar->GetFont().GetPointSize(), 10);
+  EXPECT_EQ(app->ControlBar->GetFont().GetPointSize(), 10);
+  EXPECT_EQ(StatusBarWidget()->y() + StatusBarWidget()->height(), Window()->height());
+}
+
+TEST_F(FrameStart, SetUpFillsFieldsAndFileData) {
+  EXPECT_EQ(app->HintMode, 1);
+  EXPECT_EQ(app->ToolbarPos, 0);
+  EXPECT_EQ(app->FileData.Flags, 0x1006u);
+  EXPECT_STREQ(app->FileData.GetFilter(), "Text files (*.TXT)|*.TXT|AllFiles (*.*)|*.*|");
+  EXPECT_EQ(app->FileData.MaxPath, 80);
+  EXPECT_STREQ(app->FileData.FileName, "");
+  EXPECT_EQ(Window()->windowTitle(), "Mivra");
+  EXPECT_FALSE(Window()->windowIcon().isNull());
+  EXPECT_EQ(app->Frame->Attr.AccelTable, ACCEL_FRAME);
+  ASSERT_TRUE(CurrentDiffBrush && OtherDiffBrush);
+  EXPECT_NE(CurrentDiffBrush, OtherDiffBrush);
+}
+
+TEST_F(FrameStart, GrabShowsMenusToolbarAndStatusBar) {
+  ShowStatusText("Ready");
+  Pump();
+  QImage image = Window()->grab().toImage();
+  QDir().mkpath(MIVRA_GRAB_DIR);
+  image.save(QString(MIVRA_GRAB_DIR) + "/frame-top.png");
+  // An enabled button shows its glyph exactly, inside its bevel.
+  for (int id : {CM_HINTMODE, CM_TOOLBARPOS}) {
+    QToolButton* button = Button(id);
+    ASSERT_TRUE(button);
+    QImage glyph(QString::fromStdString(FindBitmapResPath(id)));
+    ASSERT_EQ(glyph.size(), QSize(20, 20));
+    QPoint origin = button->mapTo(Window(), QPoint(3, 3));
+    int differing = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x)
+        differing += image.pixelColor(origin + QPoint(x, y)) != glyph.pixelColor(x, y);
+    EXPECT_EQ(differing, 0) << id;
+  }
+}
+
+class BrushFailure : public ShellFixture, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {}
+};
+
+TEST_P(BrushFailure, ShowsTheErrorBoxAndTheFrameStillWorks) {
+  // Parameter: how many GDI calls pass before the failing one (0: the red
+  // brush fails, 1: the black one).
+  FailGdiCallForTesting(GetParam());
+  std::string text, caption;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  bool frameShown = true;
+  OnNextModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_TRUE(box);
+    text = box->text().toStdString();
+    caption = box->windowTitle().toStdString();
+    icon = box->icon();
+    frameShown = app->Frame->GetWidget() && app->Frame->GetWidget()->isVisible();
+    EXPECT_EQ(box->parentWidget(), nullptr);
+  });
+  Start();
+  DisarmGdiFailure();
+  EXPECT_EQ(text, "Error creating graphics brush");
+  EXPECT_EQ(caption, "Mivra");
+  EXPECT_EQ(icon, QMessageBox::Critical);
+  EXPECT_FALSE(frameShown) << "the box comes before the frame is shown";
+  EXPECT_EQ(CurrentDiffBrush == nullptr, GetParam() == 0);
+  EXPECT_EQ(OtherDiffBrush == nullptr, GetParam() == 1);
+  // The frame runs on: shown, with a working command.
+  EXPECT_TRUE(Window()->isVisible());
+  app->Frame->ExecuteCommand(CM_TOOLBARPOS);
+  EXPECT_EQ(Window()->toolBarArea(Toolbar()), Qt::LeftToolBarArea);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherBrush, BrushFailure, ::testing::Values(0, 1));
+
+}  // namespace
