@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <climits>
-#include <numeric>
+#include <cstdint>
 
 namespace {
 
@@ -20,10 +20,14 @@ struct Unit {
 class Translator {
  public:
   Translator(const RecordTrace& one, const RecordTrace& two) : records{&one.records, &two.records} {
-    const std::string* raw[2] = {&one.raw, &two.raw};
+    const std::string_view raw[2] = {one.raw(), two.raw()};
     for (int f = 0; f < 2; ++f) {
-      unterminated[f] = !raw[f]->empty() && raw[f]->back() != '\n';
-      lines_of[f] = static_cast<std::size_t>(std::count(raw[f]->begin(), raw[f]->end(), '\n')) + unterminated[f];
+      // The last line with records lacks a line feed when the data ends in
+      // something other than a line feed and carriage returns.
+      std::size_t end = raw[f].size();
+      while (end > 0 && raw[f][end - 1] == '\r') --end;
+      unterminated[f] = end > 0 && raw[f][end - 1] != '\n' && count(f) > 0;
+      last_record_line[f] = count(f) ? this->raw(f, count(f) - 1) : 0;
     }
   }
 
@@ -32,24 +36,57 @@ class Translator {
       equal_region(rec->before1, rec->before2);
       const std::size_t end1 = first_after(0, rec->after1 - 1);
       const std::size_t end2 = first_after(1, rec->after2 - 1);
-      units.push_back({{next[0], next[1]}, {end1, end2}, true});
+      add({{next[0], next[1]}, {end1, end2}, true});
       next[0] = end1;
       next[1] = end2;
     }
     equal_region(INT_MAX, INT_MAX);
-    join_units_sharing_lines();
-    return hunks();
+    finish();
+    return std::move(out);
   }
 
  private:
+  // What a group of units takes in: per side, lines [first, last] when it
+  // has any, or else its place before line `place`.
+  struct Group {
+    bool changed;
+    bool has_lines[2];
+    std::size_t first[2], last[2];
+    std::size_t place[2];
+  };
+
   std::size_t count(int f) const { return records[f]->size(); }
   std::size_t raw(int f, std::size_t i) const { return static_cast<std::size_t>((*records[f])[i].raw_line); }
 
   // The first record of side f from next[f] on whose position exceeds limit.
   std::size_t first_after(int f, int limit) const {
-    std::size_t i = next[f];
-    while (i < count(f) && (*records[f])[i].position <= limit) ++i;
-    return i;
+    const auto begin = records[f]->begin() + static_cast<std::ptrdiff_t>(next[f]);
+    const auto found = std::partition_point(begin, records[f]->end(),
+                                            [limit](const RecordTrace::Record& r) { return r.position <= limit; });
+    return static_cast<std::size_t>(found - records[f]->begin());
+  }
+
+  // Whether each of side f's records [i, j) is the only record of its line.
+  // Records step on by at most one line each, so it is enough that j - i
+  // records cover j - i lines and that neither end shares its line with
+  // the record outside.
+  bool all_alone(int f, std::size_t i, std::size_t j) const {
+    if (i == j) return true;
+    return raw(f, j - 1) - raw(f, i) == j - 1 - i && (i == 0 || raw(f, i - 1) != raw(f, i)) &&
+           (j >= count(f) || raw(f, j) != raw(f, j - 1));
+  }
+
+  // Moves at past n comparable records of side f and the blank ones among
+  // them.
+  void pass_comparable(int f, std::size_t& at, std::size_t n) const {
+    for (; n > 0; ++at)
+      if (!(*records[f])[at].skippable) --n;
+  }
+
+  std::size_t comparable_in(int f, std::size_t i, std::size_t j) const {
+    std::size_t n = 0;
+    for (; i < j; ++i) n += !(*records[f])[i].skippable;
+    return n;
   }
 
   // The records outside the blocks up to the given positions: comparable
@@ -59,7 +96,21 @@ class Translator {
     const std::size_t end[2] = {first_after(0, limit1), first_after(1, limit2)};
     std::size_t at[2] = {next[0], next[1]};
     auto blank = [&](int f) { return at[f] < end[f] && (*records[f])[at[f]].skippable; };
+    // Where every record is a line of its own, each unit is a group of its
+    // own without a change: after the first, which closes the groups before
+    // it, all can be passed over but the last pair and what follows it.
+    const bool plain = !absorbing && all_alone(0, at[0], end[0]) && all_alone(1, at[1], end[1]);
+    bool passed = !plain;
     while (at[0] < end[0] || at[1] < end[1]) {
+      if (!passed && (at[0] != next[0] || at[1] != next[1])) {
+        passed = true;
+        const std::size_t n = std::min(comparable_in(0, at[0], end[0]), comparable_in(1, at[1], end[1]));
+        if (n > 1) {
+          pass_comparable(0, at[0], n - 1);
+          pass_comparable(1, at[1], n - 1);
+          continue;
+        }
+      }
       Unit u{{at[0], at[1]}, {at[0], at[1]}, false};
       if (blank(0)) {
         u.hi[0] = ++at[0];
@@ -69,13 +120,33 @@ class Translator {
         // A comparable record without a partner would mean the engine's
         // blocks left unequal lines outside; keep them as a change.
         u.changed = !(at[0] < end[0] && at[1] < end[1]);
+        if (!u.changed && alone(0, at[0]) && alone(1, at[1])) {
+          // A pair of lines of their own shares a line with no other unit:
+          // it is a group of its own without a change. The first of a run
+          // of them closes the groups before it; the rest change nothing,
+          // but for file 1's last line, which a hunk after it may need.
+          ++at[0];
+          ++at[1];
+          if (after_lone_pair && !absorbing && at[0] < count(0)) continue;
+          u.hi[0] = at[0];
+          u.hi[1] = at[1];
+          add(u);
+          after_lone_pair = true;
+          continue;
+        }
         for (int f = 0; f < 2; ++f)
           if (at[f] < end[f]) u.hi[f] = ++at[f];
       }
-      units.push_back(u);
+      add(u);
+      after_lone_pair = false;
     }
     next[0] = end[0];
     next[1] = end[1];
+  }
+
+  // Whether record i of side f is the only record of its line.
+  bool alone(int f, std::size_t i) const {
+    return (i == 0 || raw(f, i - 1) != raw(f, i)) && (i + 1 >= count(f) || raw(f, i + 1) != raw(f, i));
   }
 
   // The lines of side f that unit u takes in, [first, last]; false when
@@ -95,125 +166,116 @@ class Translator {
     return false;
   }
 
-  std::size_t root(std::size_t i) {
-    while (parent[i] != i) i = parent[i] = parent[parent[i]];
-    return i;
-  }
-
-  void join_units_sharing_lines() {
-    parent.resize(units.size());
-    std::iota(parent.begin(), parent.end(), std::size_t{0});
+  // Units join the group that already takes in one of their lines, and so
+  // does every group after it, so that groups stay runs of consecutive
+  // units. Groups are kept open while a later unit could still join them:
+  // only the latest group with lines on a side can share a line with a
+  // later unit on that side.
+  void add(const Unit& u) {
+    std::size_t first[2], last[2];
+    bool has[2];
+    std::size_t target = absorbing ? open.size() - 1 : SIZE_MAX;
     for (int f = 0; f < 2; ++f) {
-      bool any = false;
-      std::size_t last_line = 0, last_unit = 0;
-      for (std::size_t i = 0; i < units.size(); ++i) {
-        std::size_t first, last;
-        if (!touches(units[i], f, first, last)) continue;
-        assert(!any || first >= last_line);
-        if (any && first == last_line) parent[root(i)] = root(last_unit);
-        any = true;
-        last_line = last;
-        last_unit = i;
-      }
+      has[f] = touches(u, f, first[f], last[f]);
+      if (has[f] && seen[f] && first[f] == last_line[f]) target = std::min(target, holder[f] - base);
     }
-  }
-
-  // Groups of units: the units joined by shared lines, widened to runs of
-  // consecutive units. Each group with a change is one hunk.
-  std::vector<Hunk> hunks() {
-    std::vector<std::size_t> reach(units.size(), 0);
-    for (std::size_t i = 0; i < units.size(); ++i) reach[root(i)] = std::max(reach[root(i)], i);
-    std::vector<Group> groups;
-    for (std::size_t start = 0; start < units.size();) {
-      Group g{start, reach[root(start)], false};
-      for (std::size_t j = start; j <= g.end; ++j) {
-        g.end = std::max(g.end, reach[root(j)]);
-        g.changed = g.changed || units[j].changed;
-      }
-      groups.push_back(g);
-      start = g.end + 1;
+    if (target == SIZE_MAX) {
+      Group g{u.changed, {false, false}, {0, 0}, {0, 0}, {place_before(0, u.lo[0]), place_before(1, u.lo[1])}};
+      open.push_back(g);
+    } else {
+      merge_down_to(target);
+      open.back().changed = open.back().changed || u.changed;
     }
-    keep_unterminated_lines_last(groups);
-    std::vector<Hunk> out;
-    for (const Group& g : groups)
-      if (g.changed) out.push_back(hunk_of(g.start, g.end));
-    return out;
-  }
-
-  struct Group {
-    std::size_t start, end;  // units [start, end]
-    bool changed;
-  };
-
-  // Whether a unit of [start, end] takes in line `line` of side f.
-  bool group_touches(const Group& g, int f, std::size_t line) const {
-    for (std::size_t j = g.start; j <= g.end; ++j) {
-      std::size_t first, last;
-      if (touches(units[j], f, first, last) && first <= line && line <= last) return true;
-    }
-    return false;
-  }
-
-  static void merge(std::vector<Group>& groups, std::size_t from, std::size_t to) {
-    groups[from].end = groups[to].end;
-    for (std::size_t i = from + 1; i <= to; ++i) groups[from].changed = groups[from].changed || groups[i].changed;
-    groups.erase(groups.begin() + from + 1, groups.begin() + to + 1);
-  }
-
-  // A line without a line feed must stay the last line of the result.
-  // When a hunk brings in file 2's unterminated last line, it also takes
-  // the rest of file 1 (blank lines only, the engine having matched
-  // everything else). When a hunk adds lines after file 1's unterminated
-  // last line, it also takes that line and its partners.
-  void keep_unterminated_lines_last(std::vector<Group>& groups) const {
-    if (unterminated[1] && lines_of[1] > 0) {
-      for (std::size_t i = 0; i < groups.size(); ++i)
-        if (groups[i].changed && group_touches(groups[i], 1, lines_of[1] - 1)) {
-          merge(groups, i, groups.size() - 1);
-          break;
-        }
-    }
-    if (unterminated[0] && lines_of[0] > 0 && !groups.empty()) {
-      const std::size_t last = groups.size() - 1;
-      const Group& g = groups[last];
-      const Hunk h = hunk_of(g.start, g.end);
-      if (g.changed && h.begin1 == h.end1 && h.begin1 == lines_of[0]) {
-        for (std::size_t i = last; i-- > 0;)
-          if (group_touches(groups[i], 0, lines_of[0] - 1)) {
-            merge(groups, i, last);
-            break;
-          }
-      }
-    }
-  }
-
-  Hunk hunk_of(std::size_t start, std::size_t end) const {
-    std::size_t begin_line[2], end_line[2];
+    Group& g = open.back();
     for (int f = 0; f < 2; ++f) {
-      bool any = false;
-      for (std::size_t j = start; j <= end; ++j) {
-        std::size_t first, last;
-        if (!touches(units[j], f, first, last)) continue;
-        if (!any) begin_line[f] = first;
-        end_line[f] = last + 1;
-        any = true;
-      }
-      if (!any) {
-        // No line of this side: the hunk goes before the next record's line.
-        const std::size_t k = units[start].lo[f];
-        const std::size_t place = k < count(f) ? raw(f, k) : (count(f) ? raw(f, count(f) - 1) + 1 : 0);
-        begin_line[f] = end_line[f] = place;
+      if (!has[f]) continue;
+      if (!g.has_lines[f]) g.first[f] = first[f];
+      g.last[f] = last[f];
+      g.has_lines[f] = true;
+      seen[f] = true;
+      last_line[f] = last[f];
+      holder[f] = base + open.size() - 1;
+    }
+    // A hunk that brings in file 2's unterminated last line takes the rest
+    // of file 1 too, so that the line stays last.
+    if (g.changed && unterminated[1] && g.has_lines[1] && g.last[1] == last_record_line[1]) absorbing = true;
+    emit_finished();
+  }
+
+  // Where a side without lines goes: before the line of record k.
+  std::size_t place_before(int f, std::size_t k) const {
+    return k < count(f) ? raw(f, k) : (count(f) ? raw(f, count(f) - 1) + 1 : 0);
+  }
+
+  // Merges the open groups from position target (relative to base) to the
+  // last into one.
+  void merge_down_to(std::size_t target) {
+    Group& into = open[target];
+    for (std::size_t i = target + 1; i < open.size(); ++i) {
+      const Group& g = open[i];
+      into.changed = into.changed || g.changed;
+      for (int f = 0; f < 2; ++f) {
+        if (!g.has_lines[f]) continue;
+        if (!into.has_lines[f]) into.first[f] = g.first[f];
+        into.last[f] = g.last[f];
+        into.has_lines[f] = true;
       }
     }
-    return {begin_line[0], end_line[0], begin_line[1], end_line[1]};
+    open.resize(target + 1);
+    for (int f = 0; f < 2; ++f)
+      if (seen[f] && holder[f] > base + target) holder[f] = base + target;
+  }
+
+  void emit_finished() {
+    if (absorbing) return;
+    std::size_t floor = base + open.size() - 1;  // the last group stays open
+    for (int f = 0; f < 2; ++f)
+      if (seen[f]) floor = std::min(floor, holder[f]);
+    const std::size_t done = floor - base;
+    if (done == 0) return;
+    for (std::size_t i = 0; i < done; ++i) emit(open[i]);
+    open.erase(open.begin(), open.begin() + static_cast<std::ptrdiff_t>(done));
+    base += done;
+  }
+
+  void emit(const Group& g) {
+    if (!g.changed) return;
+    std::size_t b[2], e[2];
+    for (int f = 0; f < 2; ++f) {
+      b[f] = g.has_lines[f] ? g.first[f] : g.place[f];
+      e[f] = g.has_lines[f] ? g.last[f] + 1 : g.place[f];
+    }
+    out.push_back({b[0], e[0], b[1], e[1]});
+  }
+
+  void finish() {
+    // A hunk that adds lines after file 1's unterminated last line also
+    // takes that line and its partners, so that it stays last.
+    if (!open.empty() && unterminated[0] && seen[0]) {
+      const Group& g = open.back();
+      if (g.changed && !g.has_lines[0] && g.place[0] == last_record_line[0] + 1 &&
+          last_line[0] == last_record_line[0])
+        merge_down_to(holder[0] - base);
+    }
+    for (const Group& g : open) emit(g);
+    open.clear();
   }
 
   const Records* records[2];
-  bool unterminated[2];     // the file's data does not end in a line feed
-  std::size_t lines_of[2];  // lines of the file, as diff counts them
+  bool unterminated[2];              // the file's last line with records has no line feed
+  std::size_t last_record_line[2];  // the line of the file's last record
   std::size_t next[2] = {0, 0};
-  std::vector<Unit> units;
-  std::vector<std::size_t> parent;
+  // Open groups; open[i] is group number base + i.
+  std::vector<Group> open;
+  std::size_t base = 0;
+  // Per side: whether any unit took in a line yet, the last such line, and
+  // the number of the group that holds it.
+  bool seen[2] = {false, false};
+  std::size_t last_line[2] = {0, 0};
+  std::size_t holder[2] = {0, 0};
+  bool absorbing = false;
+  bool after_lone_pair = false;  // the last unit added was a lone pair
+  std::vector<Hunk> out;
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ void write_range(std::FILE* out, std::size_t begin, std::size_t end) {
     std::fprintf(out, "%zu,%zu", begin + 1, end);
 }
 
-void write_lines(std::FILE* out, const char* marker, const RawLines& lines, std::size_t begin, std::size_t end) {
+void write_lines(std::FILE* out, const char* marker, RawLines& lines, std::size_t begin, std::size_t end) {
   for (std::size_t i = begin; i < end; ++i) {
     const std::string_view line = lines.line(i);
     std::fputs(marker, out);
@@ -24,8 +24,8 @@ void write_lines(std::FILE* out, const char* marker, const RawLines& lines, std:
 
 }  // namespace
 
-void write_normal_format(std::FILE* out, const std::vector<Hunk>& hunks, const RawLines& one,
-                         const RawLines& two) {
+void write_normal_format(std::FILE* out, const std::vector<Hunk>& hunks, RawLines& one,
+                         RawLines& two) {
   for (const Hunk& h : hunks) {
     const bool has1 = h.end1 > h.begin1;
     const bool has2 = h.end2 > h.begin2;

@@ -11,5 +11,5 @@
 // between the sides of a change, and "> " lines of file 2. A line without a
 // final line feed is followed by "\ No newline at end of file". Lines are
 // written as they are, carriage returns and all.
-void write_normal_format(std::FILE* out, const std::vector<Hunk>& hunks, const RawLines& one,
-                         const RawLines& two);
+void write_normal_format(std::FILE* out, const std::vector<Hunk>& hunks, RawLines& one,
+                         RawLines& two);

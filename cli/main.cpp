@@ -58,7 +58,8 @@ int compare(const char* name1, const char* name2, bool records_only) {
       std::printf("%d %d %d %d\n", rec->before1, rec->after1, rec->before2, rec->after2);
   } else {
     const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2);
-    write_normal_format(stdout, hunks, RawLines(trace1.raw), RawLines(trace2.raw));
+    RawLines lines1(trace1.raw()), lines2(trace2.raw());
+    write_normal_format(stdout, hunks, lines1, lines2);
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "mivra-diff: write error\n");

@@ -1,6 +1,8 @@
 #include "engine/ComparisonRun.h"
 
+#include <cstring>
 #include <new>
+#include <string_view>
 
 #include "engine/CompareSettings.h"
 #include "engine/DiffFinder.h"
@@ -25,10 +27,14 @@ void open_files(const RunOptions& options) {
   }
 }
 
+// Room for the records of a file with lines of 8 bytes on average: memory
+// reserved but never written costs next to nothing, and a trace that must
+// grow beyond it still can.
+std::size_t estimated_records(std::string_view data) { return data.size() / 8 + 64; }
+
 void close_files() {
   for (int f = 1; f <= 2; ++f) {
     line_store.stream[f].close();
-    line_store.stream[f].capture(nullptr);
     line_store.trace[f] = nullptr;
   }
 }
@@ -46,6 +52,12 @@ bool run_comparison(const char* name1, const char* name2, TDiff* diff, const Run
     }
     run.file_name[1] = name1;
     run.file_name[2] = name2;
+    for (RecordTrace* trace : options.trace) {
+      if (trace) {
+        trace->data.reset();
+        trace->records.clear();
+      }
+    }
     ShowStatusText("Opening files...");
     run.open_errors = 0;
     open_files(options);
@@ -54,18 +66,22 @@ bool run_comparison(const char* name1, const char* name2, TDiff* diff, const Run
       return false;
     }
     setup_line_store();
-    for (int f = 1; f <= 2; ++f) {
-      RecordTrace* trace = options.trace[f - 1];
-      line_store.trace[f] = trace;
-      if (trace) {
-        trace->raw.clear();
-        trace->records.clear();
-      }
-      line_store.stream[f].capture(trace ? &trace->raw : nullptr);
-    }
     ShowStatusText("Comparing files...");
-    skip_leading_pages();
-    find_differences(diff);
+    // Two regular files with the same bytes give the same records, which
+    // the finder would pair one by one without a difference: no need to
+    // read them.
+    if (!TextReader::same_regular_contents(line_store.stream[1], line_store.stream[2])) {
+      for (int f = 1; f <= 2; ++f) {
+        RecordTrace* trace = options.trace[f - 1];
+        line_store.trace[f] = trace;
+        if (trace) {
+          trace->data = line_store.stream[f].data();
+          trace->records.reserve(estimated_records(trace->raw()));
+        }
+      }
+      skip_leading_pages();
+      find_differences(diff);
+    }
     release_all_lines();
     close_files();
     ShowStatusText(" ");

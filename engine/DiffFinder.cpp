@@ -9,6 +9,10 @@
 
 namespace {
 
+// From this look-ahead limit on (the fourth search of a mismatch) file 2's
+// text index is used; below it the 8-bit buckets are short enough.
+constexpr int kIndexedLookAhead = 400;
+
 // The next line of file f that takes part in matching, or null at the end.
 LineRec* next_comparable(int f) {
   LineRec* rec;
@@ -72,6 +76,9 @@ int resync(LineRec*& line1, LineRec*& line2, int limit) {
     if (!next_line(2)) break;
 
   const int start2_position = line_position(start2);
+  // Wide searches try many lines of file 1 against long bucket chains; the
+  // text index then leads straight to the lines that can be equal.
+  if (limit >= kIndexedLookAhead) use_text_index(2, start2_position);
   LineRec* last_tried = nullptr;
   reposition(1, start1);
   for (int tried = 0; tried < limit; ++tried) {
@@ -87,10 +94,11 @@ int resync(LineRec*& line1, LineRec*& line2, int limit) {
       return kRanOutOfFile1;
     }
     // The candidates are file 2's bucket chain for c1's hash from start2 on,
-    // in file order; only those with c1's wide hash can be equal, so only
-    // they are walked. Entries read while checking runs join the tail of
-    // their chains and are tried as the walk reaches them.
-    for (LineRec* h = first_candidate_from(2, c1, start2_position); h; h = h->same_text_next) {
+    // in file order. Entries read while checking runs join the tail of their
+    // chains and are tried as the walk reaches them.
+    for (CandidateWalk walk = first_candidate_from(2, c1, start2_position); walk.current;
+         next_candidate(walk)) {
+      LineRec* h = walk.current;
       if (lines_equal(h, c1) && run_holds(c1, h)) {
         reposition(1, c1);
         reposition(2, h);

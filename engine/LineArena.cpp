@@ -1,27 +1,32 @@
 #include "engine/LineArena.h"
 
-#include <cassert>
 #include <cstdint>
 #include <cstdlib>
 
 #include "engine/EngineMessages.h"
 
-void* LineArena::allocate(std::size_t size) {
-  constexpr std::size_t align = alignof(std::max_align_t);
-  assert(size + sizeof(Block) + align <= kBlockBytes);
-  size = (size + align - 1) & ~(align - 1);
-  if (static_cast<std::size_t>(free_end - free_begin) < size) {
-    void* memory = std::malloc(kBlockBytes);
+namespace {
+constexpr std::size_t kAlign = alignof(std::max_align_t);
+constexpr std::size_t aligned(std::size_t n) { return (n + kAlign - 1) & ~(kAlign - 1); }
+}  // namespace
+
+void* LineArena::allocate(std::size_t size, std::size_t align) {
+  char* start = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(free_begin) + align - 1) & ~(align - 1));
+  if (!free_begin || static_cast<std::size_t>(free_end - start) < size) {
+    std::size_t bytes = next_block_bytes;
+    while (bytes < size + aligned(sizeof(Block))) bytes *= 2;
+    void* memory = std::malloc(bytes);
     if (!memory) report_out_of_memory();
+    if (next_block_bytes < kLargestBlockBytes) next_block_bytes *= 2;
     Block* block = static_cast<Block*>(memory);
     block->previous = last;
     last = block;
-    free_begin = static_cast<char*>(memory) + ((sizeof(Block) + align - 1) & ~(align - 1));
-    free_end = static_cast<char*>(memory) + kBlockBytes;
+    free_begin = static_cast<char*>(memory) + aligned(sizeof(Block));
+    free_end = static_cast<char*>(memory) + bytes;
+    start = free_begin;
   }
-  void* result = free_begin;
-  free_begin += size;
-  return result;
+  free_begin = start + size;
+  return start;
 }
 
 void LineArena::release() {
@@ -31,4 +36,5 @@ void LineArena::release() {
     last = previous;
   }
   free_begin = free_end = nullptr;
+  next_block_bytes = kFirstBlockBytes;
 }

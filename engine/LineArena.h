@@ -13,19 +13,22 @@ class LineArena {
   LineArena(const LineArena&) = delete;
   LineArena& operator=(const LineArena&) = delete;
 
-  // size bytes aligned for any record; size must not exceed kBlockBytes - 64.
-  void* allocate(std::size_t size);
+  // size bytes aligned to align, a power of two no larger than that of
+  // std::max_align_t.
+  void* allocate(std::size_t size, std::size_t align);
   // Frees every block.
   void release();
 
  private:
-  // One block holds a few thousand typical records: large enough that the
-  // allocator is rarely called, small enough to waste little on tiny files.
-  static constexpr std::size_t kBlockBytes = 256 * 1024;
+  // Blocks grow from the first size to the largest, doubling: a small
+  // comparison takes little memory, a large one calls the allocator rarely.
+  static constexpr std::size_t kFirstBlockBytes = 64 * 1024;
+  static constexpr std::size_t kLargestBlockBytes = 4 * 1024 * 1024;
   struct Block {
     Block* previous;
   };
   Block* last = nullptr;
+  std::size_t next_block_bytes = kFirstBlockBytes;
   char* free_begin = nullptr;
   char* free_end = nullptr;
 };

@@ -7,21 +7,24 @@
 // or more (the line store reads records of at most 254 characters). Records
 // are owned by the line store and live until release_all_lines.
 //
-// `text` holds the record's characters, the line feed included when the line
-// had one, up to the first NUL byte: a NUL ends a line's text for hashing,
-// comparing and the blank test, so the bytes after it are not kept.
+// text[0 .. length) holds the record's characters, the line feed included
+// when the line had one, up to the first NUL byte: a NUL ends a line's text
+// for hashing, comparing and the blank test, so the bytes after it are not
+// part of it. The text is not NUL-terminated; it points into the file's data
+// or, for a record from which carriage returns were dropped, into the line
+// store's own memory.
 struct LineRec {
-  int line = 0;            // line number within its page, 1..page_length
-  int page = 0;            // page number, from 1
-  std::uint8_t hash = 0;   // line_hash of text: 8-bit XOR of the (folded) bytes
-  // A wider hash of the same folded bytes. Lines with different values are
-  // never equal, so most unequal lines with equal `hash` are told apart
-  // without reading their text. It changes no result.
+  int line = 0;               // line number within its page, 1..page_length
+  int page = 0;               // page number, from 1
+  // A wider hash of the same folded bytes as `hash`. Lines with different
+  // values are never equal, so most unequal lines are told apart without
+  // reading their text. It changes no result.
   std::uint32_t wide_hash = 0;
-  int length = 0;          // bytes in text before its terminating NUL
+  std::uint8_t hash = 0;      // line_hash of text: 8-bit XOR of the (folded) bytes
+  std::uint16_t length = 0;   // 0..254
   LineRec* prev = nullptr;         // previous record of the file; null for the first
   LineRec* next = nullptr;         // next record; null for the last one read so far
   LineRec* bucket_next = nullptr;  // next record of the file with the same hash
   LineRec* same_text_next = nullptr;  // next one with the same wide_hash (see TextIndex)
-  const char* text = nullptr;      // NUL-terminated, owned by the line store
+  const char* text = nullptr;
 };

@@ -18,6 +18,7 @@ inline unsigned char fold(unsigned char c) {
 }
 
 bool texts_equal_folded(const char* a, const char* b, int length) {
+  if (std::memcmp(a, b, length) == 0) return true;
   for (int i = 0; i < length; ++i)
     if (fold(static_cast<unsigned char>(a[i])) != fold(static_cast<unsigned char>(b[i]))) return false;
   return true;
@@ -30,22 +31,51 @@ void setup_line_store() {
   for (int f = 1; f <= 2; ++f) {
     s.chain_head[f].prev = s.chain_head[f].next = s.chain_head[f].bucket_next = nullptr;
     s.cursor[f] = &s.chain_head[f];
-    for (int h = 0; h < 256; ++h) s.buckets[h][f] = s.bucket_tail[h][f] = nullptr;
+    for (int h = 0; h < 256; ++h) {
+      s.buckets[h][f] = s.bucket_tail[h][f] = s.bucket_finger[h][f] = nullptr;
+      s.finger_position[h][f] = 0;
+    }
     s.same_text[f].clear();
+    s.indexing[f] = false;
   }
 }
 
 void line_hash(LineRec* rec) {
+  // Eight bytes at a time. Folding a-z to upper case byte by byte in a word
+  // and XOR-ing the words gives the same 8-bit XOR as byte by byte.
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
   const bool fold_case = !compare_settings.case_significant;
-  std::uint8_t hash = 0;
-  std::uint32_t wide = 2166136261u;  // FNV-1a offset basis
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(rec->text); *p; ++p) {
-    const unsigned char c = fold_case ? fold(*p) : *p;
-    hash ^= c;
-    wide = (wide ^ c) * 16777619u;  // FNV-1a prime
+  std::uint64_t xor_all = 0;
+  std::uint64_t wide = 0x9E3779B97F4A7C15ull ^ rec->length;
+  const char* p = rec->text;
+  // Texts may be read a word past their end (FileData::kReadPastEnd); the
+  // bytes beyond it are masked off.
+  for (std::size_t left = rec->length; left > 0;) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    if (left < 8) {
+      word &= (1ull << (8 * left)) - 1;
+      left = 0;
+    } else {
+      left -= 8;
+    }
+    p += 8;
+    if (fold_case) {
+      // Bytes below 0x80 that lie in 'a'..'z' lose their 0x20 bit.
+      const std::uint64_t low7 = word & (0x7f * kOnes);
+      const std::uint64_t from_a = low7 + (0x80 - 'a') * kOnes;
+      const std::uint64_t past_z = low7 + (0x80 - 'z' - 1) * kOnes;
+      word ^= ((from_a & ~past_z & ~word) & (0x80 * kOnes)) >> 2;
+    }
+    xor_all ^= word;
+    wide = (wide ^ word) * 0xFF51AFD7ED558CCDull;
+    wide ^= wide >> 32;
   }
-  rec->hash = hash;
-  rec->wide_hash = wide;
+  xor_all ^= xor_all >> 32;
+  xor_all ^= xor_all >> 16;
+  xor_all ^= xor_all >> 8;
+  rec->hash = static_cast<std::uint8_t>(xor_all);
+  rec->wide_hash = static_cast<std::uint32_t>(wide ^ (wide >> 29));
 }
 
 bool is_skippable(const LineRec* rec) {
@@ -54,11 +84,12 @@ bool is_skippable(const LineRec* rec) {
   if (rec->line <= cs.header_lines) return true;
   if (rec->line > cs.page_length - cs.footer_lines) return true;
   if (cs.blank_lines_significant) return false;
-  // text always ends in a NUL within its 255 bytes, so the scan ends.
-  for (const char* p = rec->text;; ++p) {
-    if (*p == '\0' || *p == '\n') return true;
+  // The end of the text is where its NUL was: blank.
+  for (const char *p = rec->text, *end = p + rec->length; p < end; ++p) {
+    if (*p == '\n') return true;
     if (*p != ' ' && *p != '\t') return false;
   }
+  return true;
 }
 
 bool lines_equal(const LineRec* a, const LineRec* b) {
@@ -82,24 +113,29 @@ LineRec* next_line(int f) {
     s.cursor[f] = at->next;
     return at->next;
   }
-  char text[TextReader::kMaxRecordChars + 1];
-  const int got = s.stream[f].read_record(text);
-  if (got == 0) return nullptr;  // end of file: nothing changes
+  TextReader::Record read;
+  if (!s.stream[f].next_record(read)) return nullptr;  // end of file: nothing changes
 
-  const int length = static_cast<int>(std::strlen(text));  // a NUL ends the text
-  void* memory = s.arena.allocate(sizeof(LineRec) + length + 1);
-  LineRec* rec = new (memory) LineRec;
-  char* stored = reinterpret_cast<char*>(rec + 1);
-  std::memcpy(stored, text, length + 1);
-  rec->text = stored;
-  rec->length = length;
+  LineRec* rec = new (s.arena.allocate(sizeof(LineRec), alignof(LineRec))) LineRec;
+  const char* text = read.bytes;
+  if (read.has_cr) {
+    // The text without its carriage returns, in the store's own memory.
+    char* copy = static_cast<char*>(s.arena.allocate(read.chars + FileData::kReadPastEnd, 1));
+    int n = 0;
+    for (int i = 0; i < read.span; ++i)
+      if (read.bytes[i] != '\r') copy[n++] = read.bytes[i];
+    text = copy;
+  }
+  const void* nul = read.has_nul ? std::memchr(text, '\0', read.chars) : nullptr;  // a NUL ends the text
+  rec->text = text;
+  rec->length = static_cast<std::uint16_t>(nul ? static_cast<const char*>(nul) - text : read.chars);
 
   rec->prev = at == &s.chain_head[f] ? nullptr : at;
   at->next = rec;
   s.cursor[f] = rec;
   line_hash(rec);
 
-  if (text[0] == '\f' || s.line_count[f] > compare_settings.page_length) {
+  if ((rec->length > 0 && text[0] == '\f') || s.line_count[f] > compare_settings.page_length) {
     ++s.page_count[f];
     s.line_count[f] = 1;
   }
@@ -115,11 +151,10 @@ LineRec* next_line(int f) {
     else
       s.buckets[rec->hash][f] = rec;
     tail = rec;
-    // Only file 2's chains are ever searched.
-    if (f == 2) s.same_text[f].add(rec);
+    if (s.indexing[f]) s.same_text[f].add(rec);
   }
   if (RecordTrace* trace = s.trace[f])
-    trace->records.push_back({line_position(rec), static_cast<int>(s.stream[f].record_line()), skippable});
+    trace->records.push_back({line_position(rec), static_cast<int>(read.line), skippable});
   return rec;
 }
 
@@ -139,6 +174,26 @@ void release_all_lines() {
   for (int f = 1; f <= 2; ++f) line_store.same_text[f].clear();
 }
 
-LineRec* first_candidate_from(int f, const LineRec* rec, int position) {
-  return line_store.same_text[f].first_from(rec->wide_hash, position);
+CandidateWalk first_candidate_from(int f, const LineRec* rec, int position) {
+  LineStore& s = line_store;
+  if (s.indexing[f] && position >= s.indexed_from[f])
+    return {s.same_text[f].first_from(rec->wide_hash, position), true};
+  LineRec*& finger = s.bucket_finger[rec->hash][f];
+  if (position < s.finger_position[rec->hash][f]) finger = nullptr;  // an earlier search: start over
+  LineRec* entry = finger ? finger->bucket_next : s.buckets[rec->hash][f];
+  while (entry && line_position(entry) < position) {
+    finger = entry;
+    entry = entry->bucket_next;
+  }
+  s.finger_position[rec->hash][f] = position;
+  return {entry, false};
+}
+
+void use_text_index(int f, int position) {
+  LineStore& s = line_store;
+  if (s.indexing[f]) return;
+  for (LineRec* rec = s.chain_head[f].next; rec; rec = rec->next)
+    if (line_position(rec) >= position && !is_skippable(rec)) s.same_text[f].add(rec);
+  s.indexing[f] = true;
+  s.indexed_from[f] = position;
 }

@@ -34,9 +34,18 @@ struct LineStore {
   // Per hash value and file: the first and last record of its bucket chain.
   LineRec* buckets[256][3] = {};
   LineRec* bucket_tail[256][3] = {};
-  // Each file's comparable records by wide hash: the finder's fast way to
-  // the records of a bucket chain that can equal a given one.
+  // Per hash value and file: the last entry known to lie before position
+  // finger_position, so that a search from a later position need not walk
+  // the chain from its head again. It changes no result.
+  LineRec* bucket_finger[256][3] = {};
+  int finger_position[256][3] = {};
+  // Each file's comparable records by wide hash, once use_text_index has
+  // started it: the finder's fast way, for wide searches, to the records of
+  // a bucket chain that can equal a given one. It holds every comparable
+  // record read from position indexed_from on.
   TextIndex same_text[3];
+  bool indexing[3] = {};
+  int indexed_from[3] = {};
   // When set, receives each record of the file as it is read. Not owned.
   RecordTrace* trace[3] = {};
   // Owns every record of both files.
@@ -83,9 +92,21 @@ void release_all_lines();
 // (page - 1) * page_length + line; 0 for a null record.
 int line_position(const LineRec* rec);
 
-// The first record of file f at or after position that can equal rec: the
-// first of the records that rec's bucket chain would give from position on
-// and that have rec's wide hash. Continue with same_text_next. Records
-// that join the chain later are found as the walk reaches them, just as in
-// the bucket chain. Calls with non-decreasing positions are cheap.
-LineRec* first_candidate_from(int f, const LineRec* rec, int position);
+// Candidates for a match with rec among file f's records from position on,
+// in file order: the records of rec's bucket chain, or, where the text index
+// covers position, only those of them with rec's wide hash. Both ways give
+// the same records that can equal rec, in the same order; records that join
+// the chains later are found as the walk reaches them. Calls with
+// non-decreasing positions are cheap.
+struct CandidateWalk {
+  LineRec* current;
+  bool by_text;
+};
+CandidateWalk first_candidate_from(int f, const LineRec* rec, int position);
+inline void next_candidate(CandidateWalk& walk) {
+  walk.current = walk.by_text ? walk.current->same_text_next : walk.current->bucket_next;
+}
+
+// Starts file f's text index with its comparable records read so far from
+// position on; every comparable record read afterwards joins it as well.
+void use_text_index(int f, int position);

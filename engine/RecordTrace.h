@@ -2,19 +2,26 @@
 // must relate the engine's positions to the file's own lines.
 #pragma once
 
-#include <string>
+#include <memory>
+#include <string_view>
 #include <vector>
 
+#include "engine/FileData.h"
+
 // Filled by the line store while it reads the file; the caller owns it.
+// A run that finds two regular files byte for byte the same reads neither
+// (such files have no differences) and leaves both traces empty.
 struct RecordTrace {
   struct Record {
     int position;      // line_position of the record
     int raw_line;      // 0-based line of the file (counted by line feeds) it starts in
     bool skippable;    // is_skippable when it was read
   };
-  // The bytes of the file as read, carriage returns kept, up to (not
-  // including) a byte 0x1A, which ends the data.
-  std::string raw;
+  // The file's bytes as read, carriage returns kept, up to (not including)
+  // a byte 0x1A, which ends the data. Null when the file was not read.
+  std::shared_ptr<const FileData> data;
   // Every record of the file, in file order.
   std::vector<Record> records;
+
+  std::string_view raw() const { return data ? data->view() : std::string_view(); }
 };

@@ -11,59 +11,71 @@ namespace {
 // keeps probe sequences short.
 constexpr std::size_t kInitialSlots = 1024;
 
-inline std::size_t slot_of(std::uint32_t key, std::size_t capacity) {
+inline std::size_t slot_of(std::uint32_t key, std::size_t count) {
   // The keys are FNV hashes already; mixing once more spreads their low bits.
-  return static_cast<std::size_t>((key * 0x9E3779B1u) >> 7) & (capacity - 1);
+  return static_cast<std::size_t>((key * 0x9E3779B1u) >> 7) & (count - 1);
 }
 }  // namespace
 
 void TextIndex::clear() {
   std::free(slots);
+  std::free(chains);
   slots = nullptr;
-  capacity = used = 0;
+  chains = nullptr;
+  slot_count = chain_count = chain_capacity = 0;
 }
 
-TextIndex::Chain* TextIndex::find(std::uint32_t key) {
-  for (std::size_t i = slot_of(key, capacity);; i = (i + 1) & (capacity - 1)) {
-    Chain& c = slots[i];
-    if (!c.head || c.key == key) return &c;
+TextIndex::Slot* TextIndex::find(std::uint32_t key) const {
+  for (std::size_t i = slot_of(key, slot_count);; i = (i + 1) & (slot_count - 1)) {
+    Slot& s = slots[i];
+    if (!s.chain || s.key == key) return &s;
   }
 }
 
-void TextIndex::grow() {
-  Chain* old = slots;
-  const std::size_t old_capacity = capacity;
-  capacity = capacity ? capacity * 2 : kInitialSlots;
-  slots = static_cast<Chain*>(std::calloc(capacity, sizeof(Chain)));
+void TextIndex::grow_slots() {
+  Slot* old = slots;
+  const std::size_t old_count = slot_count;
+  slot_count = slot_count ? slot_count * 2 : kInitialSlots;
+  slots = static_cast<Slot*>(std::calloc(slot_count, sizeof(Slot)));
   if (!slots) report_out_of_memory();
-  for (std::size_t i = 0; i < old_capacity; ++i)
-    if (old[i].head) *find(old[i].key) = old[i];
+  for (std::size_t i = 0; i < old_count; ++i)
+    if (old[i].chain) *find(old[i].key) = old[i];
   std::free(old);
 }
 
 void TextIndex::add(LineRec* rec) {
-  if ((used + 1) * 2 > capacity) grow();
-  Chain* c = find(rec->wide_hash);
+  if ((chain_count + 1) * 2 > slot_count) grow_slots();
   rec->same_text_next = nullptr;
-  if (!c->head) {
-    *c = Chain{rec->wide_hash, rec, rec, nullptr, 0};
-    ++used;
+  Slot* s = find(rec->wide_hash);
+  if (s->chain) {
+    Chain& c = chains[s->chain - 1];
+    c.tail->same_text_next = rec;
+    c.tail = rec;
     return;
   }
-  c->tail->same_text_next = rec;
-  c->tail = rec;
+  if (chain_count == chain_capacity) {
+    const std::size_t grown = chain_capacity ? chain_capacity * 2 : kInitialSlots / 2;
+    void* moved = std::realloc(chains, grown * sizeof(Chain));
+    if (!moved) report_out_of_memory();
+    chains = static_cast<Chain*>(moved);
+    chain_capacity = grown;
+  }
+  chains[chain_count] = Chain{rec, rec, nullptr, 0};
+  s->key = rec->wide_hash;
+  s->chain = static_cast<std::uint32_t>(++chain_count);
 }
 
 LineRec* TextIndex::first_from(std::uint32_t key, int position) {
   if (!slots) return nullptr;
-  Chain* c = find(key);
-  if (!c->head) return nullptr;
-  if (position < c->finger_position) c->finger = nullptr;  // an earlier search: start over
-  LineRec* entry = c->finger ? c->finger->same_text_next : c->head;
+  const Slot* s = find(key);
+  if (!s->chain) return nullptr;
+  Chain& c = chains[s->chain - 1];
+  if (position < c.finger_position) c.finger = nullptr;  // an earlier search: start over
+  LineRec* entry = c.finger ? c.finger->same_text_next : c.head;
   while (entry && line_position(entry) < position) {
-    c->finger = entry;
+    c.finger = entry;
     entry = entry->same_text_next;
   }
-  c->finger_position = position;
+  c.finger_position = position;
   return entry;
 }

@@ -13,7 +13,7 @@ struct LineRec;
 // matching candidates in the same order, skipping only records that could
 // never be equal. It changes no result.
 //
-// Owns its table; records stay owned by the line store.
+// Owns its tables; records stay owned by the line store.
 class TextIndex {
  public:
   TextIndex() = default;
@@ -21,7 +21,7 @@ class TextIndex {
   TextIndex(const TextIndex&) = delete;
   TextIndex& operator=(const TextIndex&) = delete;
 
-  // Empties the index and frees its table.
+  // Empties the index and frees its tables.
   void clear();
   // Appends rec at the tail of the chain of rec->wide_hash.
   void add(LineRec* rec);
@@ -31,17 +31,22 @@ class TextIndex {
   LineRec* first_from(std::uint32_t key, int position);
 
  private:
-  struct Chain {
+  struct Slot {
     std::uint32_t key;
-    LineRec* head;  // null marks an unused slot
+    std::uint32_t chain;  // index into chains plus 1; 0 marks an unused slot
+  };
+  struct Chain {
+    LineRec* head;
     LineRec* tail;
     LineRec* finger;  // last entry known to lie before finger_position
     int finger_position;
   };
-  Chain* find(std::uint32_t key);
-  void grow();
+  Slot* find(std::uint32_t key) const;
+  void grow_slots();
 
-  Chain* slots = nullptr;
-  std::size_t capacity = 0;  // a power of two
-  std::size_t used = 0;
+  Slot* slots = nullptr;
+  std::size_t slot_count = 0;  // a power of two
+  Chain* chains = nullptr;
+  std::size_t chain_count = 0;
+  std::size_t chain_capacity = 0;
 };

@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <new>
 
 bool TextReader::open(const char* name, TDiff::OpenMode mode) {
   close();
@@ -26,62 +29,141 @@ bool TextReader::open(const char* name, TDiff::OpenMode mode) {
   }
   if (regular_only) ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK);
   fd = opened;
-  ended = false;
-  pos = end = capture_from = 0;
-  line_feeds = record_start_line = 0;
+  size_hint = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+  pos = 0;
+  line_feeds = 0;
   return true;
 }
 
 void TextReader::close() {
   if (fd >= 0) ::close(fd);
   fd = -1;
-  ended = true;
+  loaded.reset();
 }
 
-void TextReader::flush_capture(std::size_t upto) {
-  if (captured && upto > capture_from)
-    captured->append(reinterpret_cast<const char*>(buffer) + capture_from, upto - capture_from);
-  capture_from = upto;
-}
-
-bool TextReader::refill() {
-  if (ended) return false;
-  flush_capture(end);
-  ssize_t got;
-  do {
-    got = ::read(fd, buffer, kBufferBytes);
-  } while (got < 0 && errno == EINTR);
-  pos = capture_from = 0;
-  if (got <= 0) {
-    end = 0;
-    ended = true;
-    return false;
+const std::shared_ptr<FileData>& TextReader::data() {
+  if (!loaded) {
+    loaded = std::make_shared<FileData>();
+    if (fd >= 0) loaded->load(fd, size_hint);
   }
-  end = static_cast<std::size_t>(got);
-  return true;
+  return loaded;
 }
 
-int TextReader::read_record(char* out) {
-  int n = 0;
-  record_start_line = line_feeds;
-  while (n < kMaxRecordChars) {
-    if (pos == end && !refill()) break;
-    const unsigned char c = buffer[pos];
-    if (c == 0x1A) {
-      // The data ends here; nothing after it is ever read.
-      flush_capture(pos);
-      ended = true;
-      pos = end = capture_from = 0;
-      break;
+namespace {
+
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+
+// Bytes of word equal to c get their 0x80 bit set. Above a true match a
+// byte may be flagged falsely, never below it, so the lowest flag is exact.
+inline std::uint64_t bytes_equal(std::uint64_t word, unsigned char c) {
+  const std::uint64_t v = word ^ (c * kOnes);
+  return (v - kOnes) & ~v & (0x80 * kOnes);
+}
+
+// The length of the stretch from p up to and including the first line feed
+// within n bytes (n when there is none), and whether it holds a line feed,
+// a carriage return or a NUL. Eight bytes at a time.
+std::size_t scan(const char* p, std::size_t n, bool& feed, bool& cr, bool& nul) {
+  std::uint64_t crs = 0, nuls = 0;
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    const std::uint64_t feeds = bytes_equal(word, '\n');
+    if (feeds) {
+      const int k = __builtin_ctzll(feeds) / 8;  // the first line feed (little-endian)
+      const std::uint64_t upto = k == 7 ? ~0ull : (1ull << (8 * (k + 1))) - 1;
+      feed = true;
+      cr = crs != 0 || (bytes_equal(word, '\r') & upto) != 0;
+      nul = nuls != 0 || (bytes_equal(word, 0) & upto) != 0;
+      return i + k + 1;
     }
-    ++pos;
+    crs |= bytes_equal(word, '\r');
+    nuls |= bytes_equal(word, 0);
+  }
+  cr = crs != 0;
+  nul = nuls != 0;
+  for (; i < n; ++i) {
+    const char c = p[i];
+    if (c == '\r') cr = true;
+    if (c == '\0') nul = true;
+    if (c == '\n') {
+      feed = true;
+      return i + 1;
+    }
+  }
+  return n;
+}
+
+}  // namespace
+
+bool TextReader::next_record(Record& out) {
+  const FileData& file = *data();
+  const char* const all = file.data();
+  const std::size_t end = file.size();
+  if (pos >= end) return false;
+
+  const char* const start = all + pos;
+  const std::size_t room = end - pos < static_cast<std::size_t>(kMaxRecordChars)
+                               ? end - pos
+                               : static_cast<std::size_t>(kMaxRecordChars);
+  out.bytes = start;
+  out.line = line_feeds;
+  bool feed = false, cr = false, nul = false;
+  const std::size_t span = scan(start, room, feed, cr, nul);
+  if (!cr) {
+    // No carriage return before the record's end: it is the bytes as they are.
+    out.span = out.chars = static_cast<int>(span);
+    out.has_cr = false;
+    out.has_nul = nul;
+    if (feed) ++line_feeds;
+    pos += span;
+    return true;
+  }
+  // Carriage returns are dropped and do not count towards the 254.
+  std::size_t at = pos;
+  int chars = 0;
+  out.has_nul = false;
+  while (at < end && chars < kMaxRecordChars) {
+    const char c = all[at++];
     if (c == '\r') continue;
-    out[n++] = static_cast<char>(c);
+    ++chars;
+    if (c == '\0') out.has_nul = true;
     if (c == '\n') {
       ++line_feeds;
       break;
     }
   }
-  out[n] = '\0';
-  return n;
+  if (chars == 0) {  // only carriage returns were left
+    pos = end;
+    return false;
+  }
+  out.span = static_cast<int>(at - pos);
+  out.chars = chars;
+  out.has_cr = true;
+  pos = at;
+  return true;
+}
+
+bool TextReader::same_regular_contents(const TextReader& a, const TextReader& b) {
+  if (a.fd < 0 || b.fd < 0 || a.loaded || b.loaded) return false;
+  struct stat sa, sb;
+  if (::fstat(a.fd, &sa) != 0 || ::fstat(b.fd, &sb) != 0) return false;
+  if (!S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode) || sa.st_size != sb.st_size) return false;
+  // Compared in pieces through two small buffers, with pread so that the
+  // files' offsets stay at their start.
+  constexpr std::size_t kPiece = 64 * 1024;
+  static char piece_a[kPiece], piece_b[kPiece];
+  const off_t size = sa.st_size;
+  for (off_t at = 0; at < size;) {
+    const std::size_t want = static_cast<std::size_t>(size - at) < kPiece ? static_cast<std::size_t>(size - at) : kPiece;
+    if (::pread(a.fd, piece_a, want, at) != static_cast<ssize_t>(want) ||
+        ::pread(b.fd, piece_b, want, at) != static_cast<ssize_t>(want) ||
+        std::memcmp(piece_a, piece_b, want) != 0)
+      return false;
+    at += static_cast<off_t>(want);
+  }
+  // Neither may go on past the size compared.
+  char extra;
+  return ::pread(a.fd, &extra, 1, size) == 0 && ::pread(b.fd, &extra, 1, size) == 0;
 }

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <memory>
 
+#include "engine/FileData.h"
 #include "engine/TDiff.h"
 
 // Applies the engine's text convention on every platform: every carriage
@@ -12,51 +13,52 @@
 // kMaxRecordChars of them, so that a longer line becomes several records.
 // A read error counts as the end of the file.
 //
-// Reads through its own buffer with read(2), so it needs no allocation.
+// The file is read whole at the first record asked for; records then are
+// views into its bytes.
 class TextReader {
  public:
   // Characters in one record, its line feed included.
   static constexpr int kMaxRecordChars = 254;
 
+  // One record as it stands in the file's bytes.
+  struct Record {
+    const char* bytes;  // start in the file's data
+    int span;           // bytes of the file it covers, carriage returns included
+    int chars;          // characters once carriage returns are dropped: 1..254
+    bool has_cr;        // whether any carriage return lies in the span
+    bool has_nul;       // whether any of the characters is a NUL
+    long line;          // 0-based line of the file (counting line feeds) it starts in
+  };
+
   TextReader() = default;
-  ~TextReader() { close(); }
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
+  ~TextReader() { close(); }
 
   // Opens name for reading. Returns false, with nothing open, for a missing
   // or unreadable file and for a directory; in RegularFilesOnly mode also
   // for anything but a regular file. That mode checks with stat before
   // opening and opens without blocking, so a FIFO never blocks it.
   bool open(const char* name, TDiff::OpenMode mode);
+  // Closes the file and lets go of its data.
   void close();
   bool is_open() const { return fd >= 0; }
 
-  // When raw is set, every byte consumed (up to, not including, a 0x1A) is
-  // appended to it. Not owned; stays set across open and close.
-  void capture(std::string* raw) { captured = raw; }
+  // The next record; false at the end of the data, and again on every
+  // later call.
+  bool next_record(Record& out);
 
-  // Reads the next record into out, which must hold kMaxRecordChars + 1
-  // bytes, and puts a NUL after it. Returns the number of characters read;
-  // 0 at the end of the data, and again on every later call.
-  int read_record(char* out);
+  // The file's data (up to a 0x1A), read whole if it has not been yet.
+  const std::shared_ptr<FileData>& data();
 
-  // The 0-based line of the file (counting line feeds) in which the record
-  // last returned by read_record starts.
-  long record_line() const { return record_start_line; }
+  // Whether a and b are regular files with the same bytes, found without
+  // reading either into memory. False whenever in doubt.
+  static bool same_regular_contents(const TextReader& a, const TextReader& b);
 
  private:
-  bool refill();
-  void flush_capture(std::size_t upto);
-
-  // One read(2) per 64 KiB keeps system calls rare on large files.
-  static constexpr std::size_t kBufferBytes = 64 * 1024;
   int fd = -1;
-  bool ended = false;
+  std::size_t size_hint = 0;  // the file's size when opened; 0 when not regular
+  std::shared_ptr<FileData> loaded;
   std::size_t pos = 0;
-  std::size_t end = 0;
-  std::size_t capture_from = 0;
   long line_feeds = 0;
-  long record_start_line = 0;
-  std::string* captured = nullptr;
-  unsigned char buffer[kBufferBytes];
 };

@@ -140,7 +140,6 @@ QWidget* TControlBar::CreateWidget(QWidget* parentWidget) {
       button->setIconSize(glyph.size());
       button->setFixedSize(glyph.width() + 2 * ButtonBevel, glyph.height() + 2 * ButtonBevel);
       button->setFocusPolicy(Qt::NoFocus);
-      button->setAutoRaise(false);
       button->setAutoRepeat(gadget->GetRepeat());
       button->setCheckable(gadget->GetButtonType() == TButtonGadget::NonExclusive);
       button->setChecked(gadget->GetInitialState() == TButtonGadget::Down);
@@ -155,6 +154,9 @@ QWidget* TControlBar::CreateWidget(QWidget* parentWidget) {
         if (TFrameWindow* frame = Frame()) frame->ExecuteCommand(id);
       });
       bar->addWidget(button);
+      // A bar makes its buttons flat as it takes them; a gadget is a raised
+      // button.
+      button->setAutoRaise(false);
     }
   }
   return bar;

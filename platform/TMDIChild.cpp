@@ -8,9 +8,11 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <cassert>
+#include <iterator>
 #include <set>
 
 #include "platform/Handles.h"
+#include "platform/MenuBuilder.h"
 #include "platform/TApplication.h"
 #include "platform/TDecoratedMDIFrame.h"
 #include "platform/TMDIClient.h"
@@ -37,6 +39,33 @@ class TMDIChildFrame : public QMdiSubWindow {
     if (TMDIChild* owner = Owner()) owner->CloseWindow();
   }
 };
+// Qt's system menu of a child frame, in Qt's order (separators left out),
+// with the system command of each item; 0 for Qt's own "Stay on Top".
+constexpr UINT kSystemMenuCommands[] = {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, 0, SC_CLOSE};
+
+// Names each system-menu item by its system command (its hint string, see
+// MenuBuilder.h), and sends the ones that change the window's state through
+// the window object's EvSysCommand instead of straight to Qt, so that a child
+// can refuse them. Move and Size stay Qt's: they are done with the pointer.
+void RouteSystemMenu(TMDIChildFrame* frame) {
+  QMenu* menu = frame->systemMenu();
+  if (!menu) return;
+  int i = 0;
+  for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    UINT command = i < int(std::size(kSystemMenuCommands)) ? kSystemMenuCommands[i] : 0;
+    ++i;
+    action->setData(int(command));
+    if (command == SC_RESTORE || command == SC_MINIMIZE || command == SC_MAXIMIZE || command == SC_CLOSE) {
+      QObject::disconnect(action, &QAction::triggered, frame, nullptr);
+      QObject::connect(action, &QAction::triggered, frame, [frame, command] {
+        if (TMDIChild* owner = frame->Owner()) owner->EvSysCommand(command, TPoint());
+      });
+    }
+  }
+  TrackMenuHints(menu);
+}
+
 // The area reports activations only while the frame is the active window;
 // the frame hears of a child's coming and going directly.
 void NotifyFrame() {
@@ -71,6 +100,7 @@ QWidget* TMDIChild::CreateWidget(QWidget* parentWidget) {
   auto* inner = new TWindowWidget(nullptr);
   frame->setWidget(inner);
   area->addSubWindow(frame);
+  RouteSystemMenu(frame);
   return inner;
 }
 

@@ -12,11 +12,14 @@
 // button, its system menu) closes the window object as CloseWindow does: if
 // CanClose agrees, the window is destroyed and the object deleted.
 //
-// System menu and commands: GetSystemMenu gives the frame's system menu, its
-// items carrying the system-command numbers (SC_RESTORE, SC_MOVE, ...).
-// EvSysCommand receives system commands sent to the window (WM_SYSCOMMAND);
-// the base carries them out (restore, minimise, maximise, close, next
-// window; size and move are left to the pointer).
+// System menu and commands: GetSystemMenu gives the frame's system menu (a
+// QMenu behind the HMENU). Each item carries its system-command number as
+// its command (CommandIdOf in MenuBuilder.h), so that browsing the menu shows
+// the hints 61440... in the status bar. Restore, Minimize, Maximize and Close
+// from that menu arrive at EvSysCommand, as do system commands sent to the
+// window (WM_SYSCOMMAND). The base EvSysCommand carries them out (restore,
+// minimise, maximise, close, next window); an override that does not call it
+// refuses the command. Move and Size are done by the frame itself.
 #pragma once
 
 #include "platform/TFrameWindow.h"

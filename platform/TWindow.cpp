@@ -141,6 +141,7 @@ void TWindow::AddChild(TWindow* child) { Children.push_back(child); }
 
 void TWindow::RemoveChild(TWindow* child) {
   Children.erase(std::remove(Children.begin(), Children.end(), child), Children.end());
+  ChildRemoved(child);
 }
 
 TApplication* TWindow::GetApplication() const { return TApplication::Current(); }

@@ -140,6 +140,11 @@ class TWindow : public TEventHandler {
   std::string Title;
   TModule* Module;
 
+ protected:
+  // A child window object left this one (deleted, or moved to another
+  // parent). Not called while this object itself is being destroyed.
+  virtual void ChildRemoved(TWindow* child) { (void)child; }
+
  private:
   friend struct TWindowLink;
   void AddChild(TWindow* child);

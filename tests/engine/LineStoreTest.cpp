@@ -11,13 +11,15 @@ namespace {
 
 using mivra_test::lines;
 
+std::string text_of(const LineRec* rec) { return std::string(rec->text, rec->length); }
+
 // "line/page:text" per record, text escaped, " *" after a skippable one.
 std::string dump_file1() {
   std::string out;
   while (LineRec* rec = next_line(1)) {
     if (!out.empty()) out += ' ';
     out += std::to_string(rec->line) + "/" + std::to_string(rec->page) + ":";
-    for (const char* p = rec->text; *p; ++p) {
+    for (const char* p = rec->text; p < rec->text + rec->length; ++p) {
       if (*p == '\n') out += "\\n";
       else if (*p == '\f') out += "\\f";
       else if (*p == '\t') out += "\\t";
@@ -243,14 +245,14 @@ TEST_P(LookAhead, ReachesAsFarAsTheLimit) {
       EXPECT_EQ(line2, start2);
       break;
     case kResynchronised:
-      EXPECT_STREQ(line1->text, "L1\n");
-      EXPECT_STREQ(line2->text, "L1\n");
+      EXPECT_EQ(text_of(line1), "L1\n");
+      EXPECT_EQ(text_of(line2), "L1\n");
       EXPECT_EQ(next_line(1), line1);  // both cursors stand just before them
       EXPECT_EQ(next_line(2), line2);
       break;
     case kRanOutOfFile1:
-      EXPECT_STREQ(line1->text, "X3\n");
-      EXPECT_STREQ(line2->text, "X1\n");
+      EXPECT_EQ(text_of(line1), "X3\n");
+      EXPECT_EQ(text_of(line2), "X1\n");
       EXPECT_EQ(next_line(1), nullptr);
       EXPECT_EQ(next_line(2), nullptr);
       break;
@@ -278,7 +280,7 @@ TEST_F(Store, CandidatesInFileOrderIncludingThoseReadDuringTheSearch) {
   // Limit 2 reads only Y1 and the first A of file 2 ahead. Checking the run
   // at that A reads the second A, which then is tried and holds.
   ASSERT_EQ(resync(line1, line2, 2), kResynchronised);
-  EXPECT_STREQ(line1->text, "A\n");
+  EXPECT_EQ(text_of(line1), "A\n");
   EXPECT_EQ(line_position(line2), 3);
 }
 

@@ -44,7 +44,12 @@ TEST(Property, BlockReplacementGivesFile2) {
     ASSERT_EQ(check_block_replacement(one, two, diff), "")
         << "round " << round << "\nfile 1: " << escaped(one) << "\nfile 2: " << escaped(two);
 
-    // The store's records, positions and blank tests are the reference's.
+    // The store's records, positions and blank tests are the reference's;
+    // two files with the same bytes are not read at all.
+    if (one == two) {
+      EXPECT_TRUE(trace1.records.empty() && trace2.records.empty() && !trace1.data && !trace2.data);
+      continue;
+    }
     const std::string* bytes[2] = {&one, &two};
     const RecordTrace* traces[2] = {&trace1, &trace2};
     for (int f = 0; f < 2; ++f) {
@@ -54,7 +59,7 @@ TEST(Property, BlockReplacementGivesFile2) {
         EXPECT_EQ(traces[f]->records[i].position, reference[i].position) << round << " " << i;
         EXPECT_EQ(traces[f]->records[i].skippable, reference[i].blank) << round << " " << i;
       }
-      EXPECT_EQ(traces[f]->raw, bytes[f]->substr(0, bytes[f]->find('\x1a')));
+      EXPECT_EQ(traces[f]->raw(), bytes[f]->substr(0, bytes[f]->find('\x1a')));
     }
   }
 }

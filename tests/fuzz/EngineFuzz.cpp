@@ -15,14 +15,13 @@ namespace mivra_test {
 
 namespace {
 
-std::string apply_hunks(const std::vector<Hunk>& hunks, const RawLines& one, const RawLines& two,
-                        std::string& problem) {
+std::string apply_hunks(const std::vector<Hunk>& hunks, RawLines& one, RawLines& two, std::string& problem) {
   std::string out;
   std::size_t at = 0;
   std::size_t at2 = 0;
   for (const Hunk& h : hunks) {
-    if (h.begin1 < at || h.end1 < h.begin1 || h.end1 > one.size() || h.begin2 < at2 || h.end2 < h.begin2 ||
-        h.end2 > two.size()) {
+    if (h.begin1 < at || h.end1 < h.begin1 || (h.end1 > 0 && !one.has_line(h.end1 - 1)) || h.begin2 < at2 ||
+        h.end2 < h.begin2 || (h.end2 > 0 && !two.has_line(h.end2 - 1))) {
       problem = "hunks out of order or out of range";
       return out;
     }
@@ -31,7 +30,7 @@ std::string apply_hunks(const std::vector<Hunk>& hunks, const RawLines& one, con
     at = h.end1;
     at2 = h.end2;
   }
-  for (; at < one.size(); ++at) out += one.line(at);
+  for (; one.has_line(at); ++at) out += one.line(at);
   return out;
 }
 
@@ -52,11 +51,16 @@ std::string check_pair(const std::string& one, const std::string& two) {
   std::string problem = check_block_replacement(one, two, diff);
   if (!problem.empty()) return problem;
 
+  if (!trace1.data || !trace2.data) {
+    // Not read: only files with the same bytes, which have no differences.
+    return one == two && !diff.First() ? "" : "files left unread";
+  }
   const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2);
   if (hunks.empty() != (diff.First() == nullptr)) return "hunks and records disagree: " + records_string(diff);
-  const std::string applied = apply_hunks(hunks, RawLines(trace1.raw), RawLines(trace2.raw), problem);
+  RawLines lines1(trace1.raw()), lines2(trace2.raw());
+  const std::string applied = apply_hunks(hunks, lines1, lines2, problem);
   if (!problem.empty()) return problem;
-  if (comparable_text(applied) != comparable_text(trace2.raw))
+  if (comparable_text(applied) != comparable_text(two))
     return "applying the hunks does not give file 2; records " + records_string(diff);
   return "";
 }

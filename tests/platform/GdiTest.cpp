@@ -47,7 +47,8 @@ TEST_F(Gdi, ArmedFailureHitsExactlyTheChosenCall) {
     for (HBRUSH& h : b) h = CreateSolidBrush(RGB(9, 9, 9));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(b[i] == nullptr, i == skip) << i;
     for (HBRUSH h : b) {
-      if (h) EXPECT_TRUE(DeleteObject(h));
+      if (!h) continue;
+      EXPECT_TRUE(DeleteObject(h));
     }
   }
   // Every GDI call counts, not only brushes.

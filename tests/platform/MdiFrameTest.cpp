@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -124,7 +125,13 @@ class MdiFrame : public ::testing::Test {
       if (b->property("commandId").toInt() == id) return b;
     return nullptr;
   }
-  void Key(char letter) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Window(), letter, Qt::ControlModifier); }
+  // A key with Ctrl, to the focused widget; then the loop runs once, which
+  // is when an accelerator's command runs.
+  void Key(char letter) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Window(), letter,
+                    Qt::ControlModifier);
+    QApplication::processEvents();
+  }
 
   TFrameApp app;
 };
@@ -143,6 +150,8 @@ TEST_F(MdiFrame, ActiveChildMergesItsCountedPopupsOnly) {
   EXPECT_EQ(MenuOf(child->GetSystemMenu()), frame->systemMenu());
   EXPECT_EQ(GetSystemMenu(child->HWindow, FALSE), child->GetSystemMenu());
   EXPECT_EQ(HWND(SendMessage(app.Client->HWindow, WM_MDIGETACTIVE, 0, 0)), child->HWindow);
+  QDir().mkpath(MIVRA_GRAB_DIR);
+  Window()->grab().save(MIVRA_GRAB_DIR "/frame-with-child.png");
   delete child;
   Pump();
   EXPECT_EQ(app.Client->GetActiveMDIChild(), nullptr);
@@ -226,6 +235,12 @@ TEST_F(MdiFrame, DecorationsMoveHideAndShowWithCheckedItems) {
   app.Frame->ExecuteCommand(CM_TOGGLESTATUSBAR);
   EXPECT_FALSE(status->isHidden());
   EXPECT_EQ(state(CM_TOGGLESTATUSBAR), "on+checked");
+
+  // A decoration deleted before its frame is no longer one.
+  delete app.Bar;
+  app.Bar = nullptr;
+  app.IdleAction();
+  EXPECT_EQ(state(CM_TOGGLETOOLBAR), "grey");
 }
 
 TEST_F(MdiFrame, IdleRoundsUpdateButtonsOnlyOnRealChanges) {
@@ -276,6 +291,48 @@ TEST_F(MdiFrame, SystemCommandsSentToTheChildAreCarriedOut) {
   EXPECT_EQ(child->HWindow, nullptr);
   QApplication::processEvents();  // the object goes once back in the loop
   EXPECT_TRUE(app.Client->GetChildren().empty());
+}
+
+TEST_F(MdiFrame, SystemMenuGoesThroughEvSysCommandAndShowsHints) {
+  class TStubborn : public TChild {
+   public:
+    using TChild::TChild;
+    void EvSysCommand(UINT cmd, const TPoint& p) override {
+      trail += "sys:" + std::to_string(cmd) + " ";
+      if (cmd != SC_RESTORE) TChild::EvSysCommand(cmd, p);
+    }
+  };
+  auto* child = new TStubborn(*app.Client);
+  child->Attr.Style |= WS_MAXIMIZE;
+  ASSERT_TRUE(child->Create());
+  Pump();
+  QMenu* menu = MenuOf(child->GetSystemMenu());
+  ASSERT_TRUE(menu);
+  auto item = [menu](UINT command) -> QAction* {
+    for (QAction* a : menu->actions())
+      if (a->data().toInt() == int(command)) return a;
+    return nullptr;
+  };
+  for (UINT command : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE})
+    ASSERT_TRUE(item(command)) << command;
+  auto* frame = qobject_cast<QMdiSubWindow*>(WidgetOf(child->HWindow)->parentWidget());
+
+  app.Status->SetText("text");
+  menu->popup(QPoint(0, 0));
+  QApplication::processEvents();
+  menu->setActiveAction(item(SC_MAXIMIZE));
+  EXPECT_EQ(app.Status->GetShownText(), "Enlarges the window to it maximum size");
+  menu->setActiveAction(item(SC_CLOSE));
+  EXPECT_EQ(app.Status->GetShownText(), "Closes the window");
+  menu->hide();
+  QApplication::processEvents();
+  EXPECT_EQ(app.Status->GetShownText(), "text");
+
+  item(SC_RESTORE)->trigger();
+  EXPECT_TRUE(frame->isMaximized()) << "refused by the window";
+  item(SC_CLOSE)->trigger();
+  EXPECT_EQ(trail, "sys:61728 sys:61536 ");
+  EXPECT_EQ(child->HWindow, nullptr);
 }
 
 TEST_F(MdiFrame, ExitClosesTheFrame) {

@@ -1,5 +1,6 @@
 // The toolbar's edges and the show/hide commands of both decorations; the
 // frame's accelerators.
+#include <QDir>
 #include <QTest>
 
 #include "platform/CommandIds.h"
@@ -21,10 +22,17 @@ std::string Place(QMainWindow* w, QToolBar* bar) {
 
 TEST_F(ViewCommands, PositionButtonCyclesLeftRightTop) {
   const char* expected[] = {"left/vertical", "right/vertical", "top/horizontal", "left/vertical"};
+  QDir().mkpath(MIVRA_GRAB_DIR);
   for (const char* place : expected) {
     QTest::mouseClick(Button(CM_TOOLBARPOS), Qt::LeftButton);
     Pump();
     EXPECT_EQ(Place(Window(), Toolbar()), place);
+    Window()->grab().save(QString(MIVRA_GRAB_DIR "/frame-%1.png").arg(QString(place).section('/', 0, 0)));
+    // Every gadget lies inside the bar, one after the other down the edge.
+    for (QToolButton* b : Toolbar()->findChildren<QToolButton*>()) {
+      if (!ButtonId(b)) continue;  // the bar's own overflow button
+      EXPECT_TRUE(Toolbar()->rect().contains(b->geometry())) << ButtonId(b);
+    }
     EXPECT_EQ(app->ControlBar->GetDirection(),
               Toolbar()->orientation() == Qt::Horizontal ? TControlBar::Horizontal : TControlBar::Vertical);
   }
@@ -80,9 +88,11 @@ TEST_F(ViewCommands, FrameAcceleratorsReachTheirRoute) {
   EXPECT_TRUE(Window()->isVisible());
   // Ctrl+N..L belong to the comparison window's table, not the frame's.
   for (char key : {'N', 'P', 'F', 'L'}) QTest::keyClick(target, key, Qt::ControlModifier);
+  Pump();
   EXPECT_TRUE(Window()->isVisible());
   // Ctrl+X: Exit closes the frame.
   QTest::keyClick(target, 'X', Qt::ControlModifier);
+  Pump();
   EXPECT_EQ(app->Frame->HWindow, nullptr);
 }
 
