@@ -48,7 +48,8 @@ const TResponseTable<TMDIFileApp>& TMDIFileApp::Table() {
       T::EvCommand(CM_HINTMODE, &TMDIFileApp::CmHintMode),
       T::EvCommandEnable(CM_HINTMODE, &TMDIFileApp::CeHintMode),
       T::EvCommand(CM_TOOLBARPOS, &TMDIFileApp::CmToolbarPos),
-      // About and Help contents join here.
+      T::EvCommand(CM_HELPABOUT, &TMDIFileApp::CmHelpAbout),
+      T::EvCommand(CM_HELPCONTENTS, &TMDIFileApp::CmHelpContents),
   };
   return table;
 }

@@ -29,8 +29,8 @@ const ItemRow kStartMenu[] = {
     {"&View", "&Toolbar", true, true, "Toggles display of tool bar"},
     {"&View", "", false, false, ""},
     {"&View", "&Flyover Hints", true, false, "Toggles tool bar hint mode"},
-    {"&Help", "&About...", false, false, "About Mivra"},
-    {"&Help", "&Contents", false, false, "Display the table of contents for the help system"},
+    {"&Help", "&About...", true, false, "About Mivra"},
+    {"&Help", "&Contents", true, false, "Display the table of contents for the help system"},
 };
 
 using FrameStart = ShellFixture;
