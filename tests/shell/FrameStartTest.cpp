@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "platform/CommandIds.h"
+#include "platform/GdiObjects.h"
 #include "platform/Resources.h"
 #include "platform/TMDIClient.h"
 #include "platform/WinGdi.h"
@@ -187,5 +188,29 @@ TEST_P(BrushFailure, ShowsTheErrorBoxAndTheFrameStillWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherBrush, BrushFailure, ::testing::Values(0, 1));
+
+}  // namespace
+
+namespace {
+
+TEST(AppLife, DestructionReleasesTheBrushesAndTheWindows) {
+  int objects = GdiObjectCount();
+  {
+    TMDIFileApp app("Mivra");
+    EXPECT_EQ(MDIFileApp, &app);
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(GdiObjectCount(), objects + 2);
+    app.Frame->ExecuteCommand(CM_EXITAPP);
+    EXPECT_EQ(app.Frame->HWindow, nullptr) << "the frame's handle is zero before the application goes";
+  }
+  EXPECT_EQ(GdiObjectCount(), objects);
+  EXPECT_EQ(CurrentDiffBrush, nullptr);
+  EXPECT_EQ(OtherDiffBrush, nullptr);
+  EXPECT_EQ(MDIFileApp, nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
+              std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
+                           [](QWidget* w) { return w->windowTitle() == "Mivra"; }));
+}
 
 }  // namespace
