@@ -21,7 +21,7 @@ struct ItemRow {
 
 // Every item of the menu bar at start, after its popup has opened.
 const ItemRow kStartMenu[] = {
-    {"&File", "&Open Files...\tCtrl+O", false, false, "Opens a set of files to compare"},
+    {"&File", "&Open Files...\tCtrl+O", true, false, "Opens a set of files to compare"},
     {"&File", "&Close Files\tCtrl+C", false, false, "Close Files in Window"},
     {"&File", "", false, false, ""},
     {"&File", "E&xit\tCtrl+X", true, false, "Exits Mivra"},
@@ -94,8 +94,8 @@ TEST_F(FrameStart, ToolbarHasThirteenGadgetsAlongTheTop) {
     dump += " ";
   }
   EXPECT_EQ(dump,
-            "b24332 s6x6 s6x6 b106 s4x4 b102 b103 s4x4 b105 s6x6 b202:E s6x6 b203:E ")
-      << "Open Files is enabled once its handler is on the route";
+            "b24332:E s6x6 s6x6 b106 s4x4 b102 b103 s4x4 b105 s6x6 b202:E s6x6 b203:E ")
+      << "Open Files is always enabled; the Difference buttons wait for a comparison";
   // Gadgets sit edge to edge: the x of each follows from the sizes.
   int x = Toolbar()->widgetForAction(Toolbar()->actions().first())->x();
   for (QAction* a : Toolbar()->actions()) {
