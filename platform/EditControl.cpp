@@ -7,6 +7,7 @@
 #include <QAbstractSlider>
 #include <QFontDatabase>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
@@ -145,6 +146,17 @@ void EditControl::paintEvent(QPaintEvent* e) {
   QPlainTextEdit::paintEvent(e);
 }
 
+void EditControl::showEvent(QShowEvent* e) {
+  // Qt brings the caret into view when the control is first shown; the
+  // system's control shows the text where it was scrolled to.
+  const int keepV = verticalScrollBar()->value();
+  const int keepH = horizontalScrollBar()->value();
+  QPlainTextEdit::showEvent(e);
+  verticalScrollBar()->setValue(keepV);
+  horizontalScrollBar()->setValue(keepH);
+  NoteScroll();
+}
+
 void EditControl::mouseMoveEvent(QMouseEvent* e) {
   emit MouseMoved(viewport()->mapTo(this, e->position().toPoint()), e->buttons());
   QPlainTextEdit::mouseMoveEvent(e);
@@ -243,7 +255,9 @@ LRESULT EditControl::SetSel(bool scrollCaret, LPARAM ends) {
   setTextCursor(cursor);  // scrolls the caret into view
   // Without room for a single line there is no view to bring the caret into;
   // a control that has not been sized yet keeps the scroll it was given.
-  if (!scrollCaret || viewport()->height() < LinePitch()) {
+  // (The viewport's own size is stale until the control has been laid out;
+  // the control's size is not.)
+  if (!scrollCaret || maximumViewportSize().height() < LinePitch()) {
     v->setValue(keepV);
     h->setValue(keepH);
   }

@@ -73,6 +73,7 @@ class EditControl : public QPlainTextEdit, public WindowMessageTarget {
   void changeEvent(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
+  void showEvent(QShowEvent* e) override;
 
  private:
   void ApplyFont();

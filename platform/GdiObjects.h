@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QRegion>
 
 #include "platform/WinTypes.h"
@@ -16,10 +17,11 @@ class QPainter;
 class QWidget;
 
 struct TGdiObject {
-  enum Kind { Brush, Region };
+  enum Kind { Brush, Region, Bitmap };
   Kind kind = Brush;
   QColor color;    // a solid brush's colour
   QRegion region;  // a region's area, in device coordinates
+  QImage image;    // a bitmap's pixels
 };
 
 // Adds an object to the table; returns its new, non-null handle.
@@ -41,6 +43,9 @@ bool GdiCallFails();
 class TDeviceContext {
  public:
   TDeviceContext(QWidget* widget, QPainter* painter);
+  // Virtual: ReleaseDC deletes the memory and retained-drawing contexts of
+  // WinBitmap.h through this class.
+  virtual ~TDeviceContext() = default;
   HDC Handle() { return reinterpret_cast<HDC>(this); }
   static TDeviceContext* FromHandle(HDC dc) { return reinterpret_cast<TDeviceContext*>(dc); }
 

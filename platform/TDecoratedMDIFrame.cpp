@@ -183,6 +183,12 @@ void TDecoratedMDIFrame::Insert(TWindow& decoration, TLocation location) {
   Place(*d);
 }
 
+void TDecoratedMDIFrame::ChildRemoved(TWindow* child) {
+  Decorations.erase(std::remove_if(Decorations.begin(), Decorations.end(),
+                                   [child](const TDecoration& d) { return d.Window == child; }),
+                    Decorations.end());
+}
+
 TDecoratedMDIFrame::TLocation TDecoratedMDIFrame::GetLocation(const TWindow& decoration) const {
   for (const TDecoration& d : Decorations)
     if (d.Window == &decoration) return d.Location;
@@ -333,6 +339,11 @@ bool TDecoratedMDIFrame::TranslateAccelerator(int key, bool ctrl, bool shift, bo
     command = match(child->Attr.AccelTable);
   if (!command) command = match(Attr.AccelTable);
   if (!command) return false;
-  if (execute) ExecuteCommand(command);
+  // The command runs from the event loop, once the key event is over, as a
+  // translated accelerator does: it may well destroy the focused window that
+  // the key was sent to.
+  if (execute)
+    QMetaObject::invokeMethod(
+        Ui->window, [this, command] { ExecuteCommand(command); }, Qt::QueuedConnection);
   return true;
 }

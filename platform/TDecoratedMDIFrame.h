@@ -14,8 +14,9 @@
 // Accelerators. The frame's table (Attr.AccelTable) is active while the
 // frame is the active window and no modal dialog is up; the active child's
 // table as well, while that child is active, and before the frame's. A key
-// that matches is taken before the focused control sees it (Ctrl+C included)
-// and its command goes to ExecuteCommand, so a disabled command does nothing.
+// that matches is taken before the focused control sees it (Ctrl+C included);
+// its command goes to ExecuteCommand from the event loop right after the key
+// event, so a disabled command does nothing.
 //
 // Decorations. Insert places a decoration (a TControlBar on any edge, a
 // TStatusBar at the bottom) and records the edge with it; inserting it
@@ -76,6 +77,10 @@ class TDecoratedMDIFrame : public TFrameWindow {
   // For the platform: offers a key to the active accelerator tables; true
   // when one of them took it.
   bool TranslateAccelerator(int key, bool ctrl, bool shift, bool alt, bool execute);
+
+ protected:
+  // A decoration deleted before the frame stops being one.
+  void ChildRemoved(TWindow* child) override;
 
  private:
   struct TDecoration {

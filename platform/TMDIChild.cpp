@@ -4,19 +4,20 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QWindowStateChangeEvent>
 #include <QMenu>
 #include <QMetaObject>
 #include <QPointer>
 #include <cassert>
-#include <iterator>
 #include <set>
 
+#include "platform/ChildSystemMenu.h"
 #include "platform/Handles.h"
-#include "platform/MenuBuilder.h"
 #include "platform/TApplication.h"
 #include "platform/TDecoratedMDIFrame.h"
 #include "platform/TMDIClient.h"
 #include "platform/WindowLink.h"
+#include "platform/WinUser.h"
 
 namespace {
 // Children whose deletion is still pending (CloseWindow) and not yet done by
@@ -33,39 +34,39 @@ class TMDIChildFrame : public QMdiSubWindow {
   explicit TMDIChildFrame(QWidget* parent) : QMdiSubWindow(parent) {}
   TMDIChild* Owner() const { return dynamic_cast<TMDIChild*>(TWindow::FromWidget(widget())); }
 
+  // Set while the window object itself changes the frame's state, which no
+  // one asks about.
+  bool Overriding = false;
+  // Set when the window object's default processing carried out SC_RESTORE.
+  bool RestoreDone = false;
+
  protected:
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
     if (TMDIChild* owner = Owner()) owner->CloseWindow();
   }
-};
-// Qt's system menu of a child frame, in Qt's order (separators left out),
-// with the system command of each item; 0 for Qt's own "Stay on Top".
-constexpr UINT kSystemMenuCommands[] = {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, 0, SC_CLOSE};
 
-// Names each system-menu item by its system command (its hint string, see
-// MenuBuilder.h), and sends the ones that change the window's state through
-// the window object's EvSysCommand instead of straight to Qt, so that a child
-// can refuse them. Move and Size stay Qt's: they are done with the pointer.
-void RouteSystemMenu(TMDIChildFrame* frame) {
-  QMenu* menu = frame->systemMenu();
-  if (!menu) return;
-  int i = 0;
-  for (QAction* action : menu->actions()) {
-    if (action->isSeparator()) continue;
-    UINT command = i < int(std::size(kSystemMenuCommands)) ? kSystemMenuCommands[i] : 0;
-    ++i;
-    action->setData(int(command));
-    if (command == SC_RESTORE || command == SC_MINIMIZE || command == SC_MAXIMIZE || command == SC_CLOSE) {
-      QObject::disconnect(action, &QAction::triggered, frame, nullptr);
-      QObject::connect(action, &QAction::triggered, frame, [frame, command] {
-        if (TMDIChild* owner = frame->Owner()) owner->EvSysCommand(command, TPoint());
-      });
-    }
+  // Every other way Qt has of restoring a maximised child (the area's
+  // cascade and tile, a double click) becomes an SC_RESTORE for the window
+  // object; if the object drops it, the frame goes back to maximised at once.
+  void changeEvent(QEvent* event) override {
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || Overriding) return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    // Qt's own passing states (an override) are no request to restore.
+    if (change->isOverride()) return;
+    if (!(change->oldState() & Qt::WindowMaximized) || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+      return;
+    TMDIChild* owner = Owner();
+    if (!owner || !owner->HWindow) return;
+    RestoreDone = false;
+    SendMessage(owner->HWindow, WM_SYSCOMMAND, SC_RESTORE, 0);
+    if (RestoreDone) return;
+    Overriding = true;
+    showMaximized();
+    Overriding = false;
   }
-  TrackMenuHints(menu);
-}
-
+};
 // The area reports activations only while the frame is the active window;
 // the frame hears of a child's coming and going directly.
 void NotifyFrame() {
@@ -100,7 +101,7 @@ QWidget* TMDIChild::CreateWidget(QWidget* parentWidget) {
   auto* inner = new TWindowWidget(nullptr);
   frame->setWidget(inner);
   area->addSubWindow(frame);
-  RouteSystemMenu(frame);
+  MakeChildSystemMenu(frame);
   return inner;
 }
 
@@ -137,7 +138,16 @@ void TMDIChild::EvSysCommand(UINT cmdType, const TPoint&) {
   if (!frame) return;
   // The low four bits of a system command are the system's own.
   switch (cmdType & 0xFFF0) {
-    case SC_RESTORE: frame->showNormal(); break;
+    case SC_RESTORE:
+      if (auto* own = dynamic_cast<TMDIChildFrame*>(frame)) {
+        own->RestoreDone = true;
+        own->Overriding = true;
+        frame->showNormal();
+        own->Overriding = false;
+      } else {
+        frame->showNormal();
+      }
+      break;
     case SC_MINIMIZE: frame->showMinimized(); break;
     case SC_MAXIMIZE: frame->showMaximized(); break;
     case SC_CLOSE: CloseWindow(); break;

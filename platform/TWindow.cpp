@@ -141,6 +141,7 @@ void TWindow::AddChild(TWindow* child) { Children.push_back(child); }
 
 void TWindow::RemoveChild(TWindow* child) {
   Children.erase(std::remove(Children.begin(), Children.end(), child), Children.end());
+  ChildRemoved(child);
 }
 
 TApplication* TWindow::GetApplication() const { return TApplication::Current(); }
@@ -156,6 +157,8 @@ TWindow* TWindow::FromWidget(const QWidget* widget) {
   QVariant v = widget->property(kWindowProperty);
   return v.isValid() ? static_cast<TWindow*>(v.value<void*>()) : nullptr;
 }
+
+TWindow* TWindow::FromHandle(HWND wnd) { return FromWidget(WidgetOf(wnd)); }
 
 QWidget* TWindow::GetWidget() const { return Link ? Link->Widget.data() : nullptr; }
 

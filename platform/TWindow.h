@@ -133,12 +133,20 @@ class TWindow : public TEventHandler {
   virtual QWidget* ChildParentWidget() const;
   // The object whose window is widget (or null).
   static TWindow* FromWidget(const QWidget* widget);
+  // The object whose window handle is wnd; null for a null handle or a
+  // window that is not an object's (GetWindowPtr).
+  static TWindow* FromHandle(HWND wnd);
   QWidget* GetWidget() const;
 
  protected:
   TWindow* Parent;
   std::string Title;
   TModule* Module;
+
+ protected:
+  // A child window object left this one (deleted, or moved to another
+  // parent). Not called while this object itself is being destroyed.
+  virtual void ChildRemoved(TWindow* child) { (void)child; }
 
  private:
   friend struct TWindowLink;

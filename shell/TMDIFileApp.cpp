@@ -42,11 +42,14 @@ TMDIFileApp::~TMDIFileApp() {
 const TResponseTable<TMDIFileApp>& TMDIFileApp::Table() {
   using T = TResponseTable<TMDIFileApp>;
   static const T table{
-      // Open Files, Close Files and Close Files' enabler join here.
+      T::EvCommand(CM_OPENFILES, &TMDIFileApp::CmOpenFiles),
+      T::EvCommand(CM_CLOSEFILES, &TMDIFileApp::CmCloseFiles),
+      T::EvCommandEnable(CM_CLOSEFILES, &TMDIFileApp::CeCloseFiles),
       T::EvCommand(CM_HINTMODE, &TMDIFileApp::CmHintMode),
       T::EvCommandEnable(CM_HINTMODE, &TMDIFileApp::CeHintMode),
       T::EvCommand(CM_TOOLBARPOS, &TMDIFileApp::CmToolbarPos),
-      // About and Help contents join here.
+      T::EvCommand(CM_HELPABOUT, &TMDIFileApp::CmHelpAbout),
+      T::EvCommand(CM_HELPCONTENTS, &TMDIFileApp::CmHelpContents),
   };
   return table;
 }

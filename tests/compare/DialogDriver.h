@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -44,8 +45,21 @@ class DialogDriver {
       Note(dialog, seen, waitForListed);
       auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
       ASSERT_NE(edit, nullptr);
-      edit->selectAll();
-      QTest::keyClicks(edit, name);
+      // A name in the dialog's folder is typed over what the field holds, as
+      // a person would. A path elsewhere is set whole: typed letter by
+      // letter, the completer's popup would take the Enter.
+      // The name field has the focus, as when a person types: only then does
+      // the dialog drop the list's old selection for the typed name.
+      QApplication::setActiveWindow(dialog);
+      edit->setFocus();
+      EXPECT_TRUE(edit->hasFocus()) << "the file dialog's name field has no focus";
+      const QFileInfo info(name);
+      if (!info.isAbsolute() || info.absolutePath() == dialog->directory().absolutePath()) {
+        edit->selectAll();
+        QTest::keyClicks(edit, info.fileName());
+      } else {
+        edit->setText(name);
+      }
       QTest::keyClick(edit, Qt::Key_Return);
       if (dialog->isVisible()) dialog->reject();  // not accepted: do not hang
     };

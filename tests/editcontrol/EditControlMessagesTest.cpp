@@ -75,8 +75,10 @@ TEST_F(EditControlMessages, SetSelBringsTheCaretIntoViewOnlyWhenAsked) {
 }
 
 TEST_F(EditControlMessages, UnsizedControlKeepsItsScrollOnSetSel) {
-  EditControl hidden;  // never shown, no room for a line
-  hidden.resize(0, 0);
+  // A pane as the window makes it: a child of no size, not yet shown.
+  QWidget parent;
+  EditControl& hidden = *new EditControl(&parent);
+  hidden.setGeometry(0, 0, 0, 0);
   hidden.SetFileBytes(Numbered(200));
   bool handled = false;
   hidden.WindowMessage(EM_LINESCROLL, 0, MAKELONG(99, 0), handled);
@@ -85,6 +87,14 @@ TEST_F(EditControlMessages, UnsizedControlKeepsItsScrollOnSetSel) {
   hidden.WindowMessage(EM_SETSEL, 0, MAKELONG(start, end), handled);
   EXPECT_EQ(hidden.WindowMessage(EM_GETFIRSTVISIBLELINE, 0, 0, handled), 99);
   EXPECT_EQ(hidden.textCursor().position(), end);
+
+  // Shown and sized later, it still shows the text from where it was put.
+  parent.resize(300, 40 * hidden.LinePitch());
+  parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  hidden.setGeometry(0, 0, 300, 30 * hidden.LinePitch());
+  QApplication::processEvents();
+  EXPECT_EQ(hidden.WindowMessage(EM_GETFIRSTVISIBLELINE, 0, 0, handled), 99);
 }
 
 TEST_F(EditControlMessages, LineScroll) {

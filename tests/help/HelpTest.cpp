@@ -174,8 +174,12 @@ TEST_F(Help, TheUserClosingTheWindowEndsIt) {
 }
 
 // The program ends when its main window closes, though the help window is
-// open, and the help window goes with it.
+// open, and the help window goes when the event loop ends.
 TEST_F(Help, TheHelpWindowNeitherKeepsTheProgramRunningNorOutlivesIt) {
+  // A program that ends when its last window closes: the help window does
+  // not count as one of its windows.
+  bool quitOnLastClosed = QApplication::quitOnLastWindowClosed();
+  QApplication::setQuitOnLastWindowClosed(true);
   QWidget mainWindow;
   mainWindow.show();
   ASSERT_TRUE(WinHelp(nullptr, "MIVRA.HLP", HELP_CONTENTS, 0));
@@ -192,6 +196,7 @@ TEST_F(Help, TheHelpWindowNeitherKeepsTheProgramRunningNorOutlivesIt) {
   });
   watchdog.start(5000);
   QCoreApplication::exec();
+  QApplication::setQuitOnLastWindowClosed(quitOnLastClosed);
   EXPECT_FALSE(timedOut);
   EXPECT_TRUE(window.isNull());
 }

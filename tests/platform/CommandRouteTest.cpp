@@ -10,6 +10,7 @@
 #include "platform/TCommandEnabler.h"
 #include "platform/TFrameWindow.h"
 #include "platform/TResponseTable.h"
+#include "platform/WinUser.h"
 
 namespace {
 
@@ -148,6 +149,16 @@ TEST_F(CommandRoute, DisabledCommandDoesNotRun) {
   EXPECT_EQ(trail, "");
   EXPECT_TRUE(frame->ExecuteCommand(911));
   EXPECT_EQ(trail, "other:911 ");
+}
+
+TEST_F(CommandRoute, CommandSentToAWindowStartsThere) {
+  Focus(other);
+  SendMessage(leaf->HWindow, WM_COMMAND, 901, 0);
+  SendMessage(leaf->HWindow, WM_COMMAND, 900, 0);
+  SendMessage(leaf->HWindow, WM_COMMAND, 920, 0);
+  EXPECT_EQ(trail, "pane:901 app:900 ");
+  EXPECT_EQ(SendMessage(nullptr, WM_COMMAND, 900, 0), 0);
+  EXPECT_EQ(trail, "pane:901 app:900 ");
 }
 
 TEST_F(CommandRoute, WithoutFocusTheRouteStartsAtTheFrame) {

@@ -125,7 +125,13 @@ class MdiFrame : public ::testing::Test {
       if (b->property("commandId").toInt() == id) return b;
     return nullptr;
   }
-  void Key(char letter) { QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Window(), letter, Qt::ControlModifier); }
+  // A key with Ctrl, to the focused widget; then the loop runs once, which
+  // is when an accelerator's command runs.
+  void Key(char letter) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Window(), letter,
+                    Qt::ControlModifier);
+    QApplication::processEvents();
+  }
 
   TFrameApp app;
 };
@@ -144,6 +150,8 @@ TEST_F(MdiFrame, ActiveChildMergesItsCountedPopupsOnly) {
   EXPECT_EQ(MenuOf(child->GetSystemMenu()), frame->systemMenu());
   EXPECT_EQ(GetSystemMenu(child->HWindow, FALSE), child->GetSystemMenu());
   EXPECT_EQ(HWND(SendMessage(app.Client->HWindow, WM_MDIGETACTIVE, 0, 0)), child->HWindow);
+  EXPECT_EQ(TWindow::FromHandle(child->HWindow), child);
+  EXPECT_EQ(TWindow::FromHandle(nullptr), nullptr);
   QDir().mkpath(MIVRA_GRAB_DIR);
   Window()->grab().save(MIVRA_GRAB_DIR "/frame-with-child.png");
   delete child;
@@ -229,6 +237,12 @@ TEST_F(MdiFrame, DecorationsMoveHideAndShowWithCheckedItems) {
   app.Frame->ExecuteCommand(CM_TOGGLESTATUSBAR);
   EXPECT_FALSE(status->isHidden());
   EXPECT_EQ(state(CM_TOGGLESTATUSBAR), "on+checked");
+
+  // A decoration deleted before its frame is no longer one.
+  delete app.Bar;
+  app.Bar = nullptr;
+  app.IdleAction();
+  EXPECT_EQ(state(CM_TOGGLETOOLBAR), "grey");
 }
 
 TEST_F(MdiFrame, IdleRoundsUpdateButtonsOnlyOnRealChanges) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -144,6 +145,18 @@ TEST_F(WindowLife, DestroyInsideOwnEventIsSafe) {
   EXPECT_TRUE(widget->isHidden());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(frame.GetWidget()->findChildren<QWidget*>().isEmpty());
+}
+
+TEST_F(WindowLife, HourglassShowsUntilTheArrowReturns) {
+  TFrameWindow frame(nullptr, "Cursor");
+  auto shape = [] { return QApplication::overrideCursor() ? int(QApplication::overrideCursor()->shape()) : -1; };
+  frame.SetCursor(nullptr, IDC_WAIT);  // works before the window exists, too
+  EXPECT_EQ(shape(), int(Qt::WaitCursor));
+  frame.SetCursor(nullptr, IDC_WAIT);
+  frame.SetCursor(nullptr, IDC_ARROW);
+  EXPECT_EQ(shape(), -1) << "one arrow ends any number of hourglasses";
+  frame.SetCursor(nullptr, IDC_ARROW);
+  EXPECT_EQ(shape(), -1);
 }
 
 TEST_F(WindowLife, MainWindowHandleIsNullWhenRunReturns) {

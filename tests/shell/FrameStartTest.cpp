@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "platform/CommandIds.h"
+#include "platform/GdiObjects.h"
 #include "platform/Resources.h"
 #include "platform/TMDIClient.h"
 #include "platform/WinGdi.h"
@@ -21,7 +22,7 @@ struct ItemRow {
 
 // Every item of the menu bar at start, after its popup has opened.
 const ItemRow kStartMenu[] = {
-    {"&File", "&Open Files...\tCtrl+O", false, false, "Opens a set of files to compare"},
+    {"&File", "&Open Files...\tCtrl+O", true, false, "Opens a set of files to compare"},
     {"&File", "&Close Files\tCtrl+C", false, false, "Close Files in Window"},
     {"&File", "", false, false, ""},
     {"&File", "E&xit\tCtrl+X", true, false, "Exits Mivra"},
@@ -29,8 +30,8 @@ const ItemRow kStartMenu[] = {
     {"&View", "&Toolbar", true, true, "Toggles display of tool bar"},
     {"&View", "", false, false, ""},
     {"&View", "&Flyover Hints", true, false, "Toggles tool bar hint mode"},
-    {"&Help", "&About...", false, false, "About Mivra"},
-    {"&Help", "&Contents", false, false, "Display the table of contents for the help system"},
+    {"&Help", "&About...", true, false, "About Mivra"},
+    {"&Help", "&Contents", true, false, "Display the table of contents for the help system"},
 };
 
 using FrameStart = ShellFixture;
@@ -94,8 +95,8 @@ TEST_F(FrameStart, ToolbarHasThirteenGadgetsAlongTheTop) {
     dump += " ";
   }
   EXPECT_EQ(dump,
-            "b24332 s6x6 s6x6 b106 s4x4 b102 b103 s4x4 b105 s6x6 b202:E s6x6 b203:E ")
-      << "Open Files is enabled once its handler is on the route";
+            "b24332:E s6x6 s6x6 b106 s4x4 b102 b103 s4x4 b105 s6x6 b202:E s6x6 b203:E ")
+      << "Open Files is always enabled; the Difference buttons wait for a comparison";
   // Gadgets sit edge to edge: the x of each follows from the sizes.
   int x = Toolbar()->widgetForAction(Toolbar()->actions().first())->x();
   for (QAction* a : Toolbar()->actions()) {
@@ -187,5 +188,29 @@ TEST_P(BrushFailure, ShowsTheErrorBoxAndTheFrameStillWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherBrush, BrushFailure, ::testing::Values(0, 1));
+
+}  // namespace
+
+namespace {
+
+TEST(AppLife, DestructionReleasesTheBrushesAndTheWindows) {
+  int objects = GdiObjectCount();
+  {
+    TMDIFileApp app("Mivra");
+    EXPECT_EQ(MDIFileApp, &app);
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(GdiObjectCount(), objects + 2);
+    app.Frame->ExecuteCommand(CM_EXITAPP);
+    EXPECT_EQ(app.Frame->HWindow, nullptr) << "the frame's handle is zero before the application goes";
+  }
+  EXPECT_EQ(GdiObjectCount(), objects);
+  EXPECT_EQ(CurrentDiffBrush, nullptr);
+  EXPECT_EQ(OtherDiffBrush, nullptr);
+  EXPECT_EQ(MDIFileApp, nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
+              std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
+                           [](QWidget* w) { return w->windowTitle() == "Mivra"; }));
+}
 
 }  // namespace

@@ -10,13 +10,15 @@ namespace {
 
 class Hints : public ShellFixture {
  protected:
+  // The pointer moves onto the button, or off it onto the client area,
+  // through the window system's own mouse events.
   void Enter(QToolButton* b) {
-    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), b->mapToGlobal(QPointF(5, 5)));
-    QApplication::sendEvent(b, &e);
+    QTest::mouseMove(b, QPoint(5, 5));
+    QApplication::processEvents();
   }
-  void Leave(QToolButton* b) {
-    QEvent e(QEvent::Leave);
-    QApplication::sendEvent(b, &e);
+  void Leave(QToolButton*) {
+    QTest::mouseMove(Window(), QPoint(300, 200));
+    QApplication::processEvents();
   }
   void Press(QToolButton* b) { QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5)); }
   void Release(QToolButton* b) { QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5)); }

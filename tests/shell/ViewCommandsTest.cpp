@@ -88,9 +88,11 @@ TEST_F(ViewCommands, FrameAcceleratorsReachTheirRoute) {
   EXPECT_TRUE(Window()->isVisible());
   // Ctrl+N..L belong to the comparison window's table, not the frame's.
   for (char key : {'N', 'P', 'F', 'L'}) QTest::keyClick(target, key, Qt::ControlModifier);
+  Pump();
   EXPECT_TRUE(Window()->isVisible());
   // Ctrl+X: Exit closes the frame.
   QTest::keyClick(target, 'X', Qt::ControlModifier);
+  Pump();
   EXPECT_EQ(app->Frame->HWindow, nullptr);
 }
 

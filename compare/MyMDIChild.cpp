@@ -1,0 +1,197 @@
+#include "compare/MyMDIChild.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "compare/DiffGeometry.h"
+#include "compare/MyEditFile.h"
+#include "engine/StatusText.h"
+#include "engine/TDiff.h"
+#include "platform/CommandIds.h"
+#include "platform/GlobalMemory.h"
+#include "platform/TCommandEnabler.h"
+#include "platform/TModule.h"
+#include "platform/TWindowDC.h"
+#include "platform/WinMenu.h"
+#include "platform/WinUser.h"
+
+namespace {
+
+// Each pane's text memory: the largest block a 16-bit size can name, so a
+// pane holds files of up to 65,534 bytes and their terminating NUL.
+constexpr DWORD kPaneTextBytes = 0xFFFF;
+
+// The line height when the font cannot be measured.
+constexpr int kFallbackLineHeight = 8;
+
+// EM_LINESCROLL carries a signed 16-bit line count.
+constexpr int kMaxScrollStep = INT16_MAX;
+
+// The Windows 3.1 child system menu's Restore, Move, Size, Minimize and
+// Maximize, removed last to first.
+constexpr int kTrimmedPositions[] = {4, 3, 2, 1, 0};
+
+LRESULT SendToPane(const MyEditFile* pane, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) {
+  return SendMessage(pane->HWindow, msg, wParam, lParam);
+}
+
+}  // namespace
+
+MyMDIChild::MyMDIChild(TMDIClient& parent, const char* title, const char* file1, const char* file2)
+    : TMDIChild(parent, title, nullptr, false, nullptr), File1Name(file1), File2Name(file2) {
+  for (int k = 0; k < 2; ++k) {
+    TextBlock[k] = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, kPaneTextBytes);
+    PaneModule[k] = new TModule("", static_cast<HINSTANCE>(TextBlock[k]));
+  }
+  LeftPane = new MyEditFile(this, 0, nullptr, 0, 0, 0, 0, File1Name, PaneModule[0]);
+  RightPane = new MyEditFile(this, 0, nullptr, 0, 0, 0, 0, File2Name, PaneModule[1]);
+
+  {
+    // The left pane has no window yet: this is the screen's context, whose
+    // font is the system font the panes show their text in.
+    TWindowDC dc(LeftPane->HWindow);
+    TEXTMETRIC tm;
+    LineHeight = dc.GetTextMetrics(tm) ? tm.tmHeight + tm.tmExternalLeading : kFallbackLineHeight;
+  }
+  ClientHeight = PaneWidth = RightPaneX = 0;
+
+  Diffs = new TDiff(File1Name, File2Name);
+  CurrentDiff = Diffs->First();
+  // A run that could not open a file also leaves the list empty; that is
+  // reported once the window is up (ReportFailedRun), never as identical.
+  if (!CurrentDiff && Diffs->Succeeded()) ShowStatusText("Files are identical.");
+  if (Diffs->CouldNotOpen(1)) UnopenedName[0] = File1Name;
+  if (Diffs->CouldNotOpen(2)) UnopenedName[1] = File2Name;
+  PaintFailed = false;
+  Painting = false;
+  // The names belong to the caller; the panes keep copies of their own.
+  File1Name = File2Name = nullptr;
+}
+
+MyMDIChild::~MyMDIChild() {
+  delete LeftPane;
+  LeftPane = nullptr;
+  delete RightPane;
+  RightPane = nullptr;
+  delete Diffs;
+  Diffs = nullptr;
+  CurrentDiff = nullptr;
+  Destroy();
+  for (int k = 0; k < 2; ++k) {
+    delete PaneModule[k];
+    PaneModule[k] = nullptr;
+  }
+  for (int k = 0; k < 2; ++k) {
+    GlobalFree(TextBlock[k]);
+    TextBlock[k] = nullptr;
+  }
+}
+
+const TResponseTable<MyMDIChild>& MyMDIChild::Table() {
+  using T = TResponseTable<MyMDIChild>;
+  static const T table{
+      T::EvCommand(CM_NEXTDIFF, &MyMDIChild::CmNextDiff),
+      T::EvCommand(CM_PREVDIFF, &MyMDIChild::CmPrevDiff),
+      T::EvCommand(CM_FIRSTDIFF, &MyMDIChild::CmFirstDiff),
+      T::EvCommand(CM_LASTDIFF, &MyMDIChild::CmLastDiff),
+      T::EvCommandEnable(CM_NEXTDIFF, &MyMDIChild::CeNextDiff),
+      T::EvCommandEnable(CM_PREVDIFF, &MyMDIChild::CePrevDiff),
+      T::EvCommandEnable(CM_FIRSTDIFF, &MyMDIChild::CeFirstDiff),
+      T::EvCommandEnable(CM_LASTDIFF, &MyMDIChild::CeLastDiff),
+  };
+  return table;
+}
+
+bool MyMDIChild::Find(TEventInfo& info) { return Table().Find(this, info) || TMDIChild::Find(info); }
+
+bool MyMDIChild::Create() {
+  const bool created = TMDIChild::Create();
+  if (HMENU menu = ::GetSystemMenu(HWindow, FALSE)) {
+    for (int pos : kTrimmedPositions) RemoveMenu(menu, GetMenuItemID(menu, pos), MF_BYCOMMAND);
+  }
+  return created;
+}
+
+void MyMDIChild::ReportFailedRun() {
+  if (Diffs->Succeeded()) return;
+  for (int f = 1; f <= 2; ++f) {
+    if (!Diffs->CouldNotOpen(f)) continue;
+    const std::string text = "Unable to compare: can't open " + UnopenedName[f - 1] + ".";
+    MessageBox(nullptr, text.c_str(), "Mivra", MB_OK | MB_ICONHAND);
+  }
+  ShowStatusText("");
+}
+
+void MyMDIChild::EvSize(UINT sizeType, const TSize& size) {
+  TMDIChild::EvSize(sizeType, size);
+  ClientHeight = size.cy;
+  RightPaneX = (size.cx * 7) / 13;
+  PaneWidth = (size.cx * 6) / 13;
+  LeftPane->SetWindowPos(nullptr, 0, 0, PaneWidth, size.cy - 1, SWP_NOZORDER);
+  RightPane->SetWindowPos(nullptr, RightPaneX, 0, PaneWidth, size.cy - 1, SWP_NOZORDER);
+  InvalidateStrip();
+}
+
+void MyMDIChild::EvMouseMove(UINT, const TPoint&) { ShowStatusText(" "); }
+
+void MyMDIChild::EvSysCommand(UINT cmdType, const TPoint& point) {
+  // Exactly SC_RESTORE: the window stays maximised. Values with any of the
+  // low four bits set are other requests and go on.
+  if (cmdType == SC_RESTORE) return;
+  TMDIChild::EvSysCommand(cmdType, point);
+}
+
+void MyMDIChild::SelectCurrentDiff() {
+  int before1, after1, before2, after2;
+  Diffs->GetRange(before1, after1, before2, after2, CurrentDiff);
+  CenterRange(LeftPane, before1, after1);
+  CenterRange(RightPane, before2, after2);
+
+  const struct {
+    MyEditFile* pane;
+    int before, after;
+  } sides[] = {{LeftPane, before1, after1}, {RightPane, before2, after2}};
+  for (const auto& side : sides) {
+    if (!side.pane->HWindow) continue;
+    // The end first; a line past the text answers -1, which as a 16-bit end
+    // runs the selection to the end of the text.
+    const LRESULT end = SendToPane(side.pane, EM_LINEINDEX, WPARAM(side.after - 1));
+    const LRESULT start = SendToPane(side.pane, EM_LINEINDEX, WPARAM(side.before));
+    SendToPane(side.pane, EM_SETSEL, 0, MAKELONG(WORD(start), WORD(end)));
+  }
+  InvalidateStrip();
+}
+
+void MyMDIChild::CenterRange(MyEditFile* pane, int first, int after) {
+  if (!pane->HWindow) return;
+  const int firstVisible = int(SendToPane(pane, EM_GETFIRSTVISIBLELINE));
+  const int lineCount = int(SendToPane(pane, EM_GETLINECOUNT));
+  int delta = CenterRangeDelta(firstVisible, lineCount, ClientHeight, LineHeight, first, after);
+  // In steps that fit the message's 16 bits; one message even for 0.
+  do {
+    const int step = std::clamp(delta, -kMaxScrollStep, kMaxScrollStep);
+    SendToPane(pane, EM_LINESCROLL, 0, MAKELONG(WORD(step), 0));
+    delta -= step;
+  } while (delta != 0);
+}
+
+void MyMDIChild::InvalidateStrip() {
+  if (!HWindow) return;
+  InvalidateRect(TRect(PaneWidth, 0, RightPaneX, ClientHeight), true);
+}
+
+void MyMDIChild::MoveTo(DiffRec* candidate) {
+  if (!candidate) return;
+  CurrentDiff = candidate;
+  SelectCurrentDiff();
+}
+
+void MyMDIChild::CmNextDiff() { MoveTo(Diffs->Next(CurrentDiff)); }
+void MyMDIChild::CmPrevDiff() { MoveTo(Diffs->Prev(CurrentDiff)); }
+void MyMDIChild::CmFirstDiff() { MoveTo(Diffs->First()); }
+void MyMDIChild::CmLastDiff() { MoveTo(Diffs->Last()); }
+void MyMDIChild::CeNextDiff(TCommandEnabler& ce) { ce.Enable(Diffs->HasNext(CurrentDiff)); }
+void MyMDIChild::CePrevDiff(TCommandEnabler& ce) { ce.Enable(Diffs->HasPrev(CurrentDiff)); }
+void MyMDIChild::CeFirstDiff(TCommandEnabler& ce) { ce.Enable(Diffs->HasPrev(CurrentDiff)); }
+void MyMDIChild::CeLastDiff(TCommandEnabler& ce) { ce.Enable(Diffs->HasNext(CurrentDiff)); }

@@ -1,0 +1,64 @@
+#include "platform/ChildSystemMenu.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+
+#include "platform/Handles.h"
+#include "platform/MenuBuilder.h"
+#include "platform/WinUser.h"
+
+namespace {
+
+// Qt's system menu holds, in this order, Restore, Move, Size, Minimize,
+// Maximize and Stay on Top, a separator and Close.
+constexpr UINT kLeadingCommands[] = {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE};
+
+void SendSysCommand(QMdiSubWindow* frame, UINT command) {
+  if (QWidget* client = frame->widget()) SendMessage(HandleOf(client), WM_SYSCOMMAND, command, 0);
+}
+
+// The item goes through WM_SYSCOMMAND instead of Qt's own slot.
+void RouteToWindow(QAction* action, QMdiSubWindow* frame, UINT command) {
+  action->disconnect(frame);
+  QPointer<QMdiSubWindow> guard(frame);
+  QObject::connect(action, &QAction::triggered, frame, [guard, command] {
+    if (guard) SendSysCommand(guard, command);
+  });
+}
+
+}  // namespace
+
+void MakeChildSystemMenu(QMdiSubWindow* frame) {
+  QMenu* menu = frame->systemMenu();
+  if (!menu) return;
+  const QList<QAction*> actions = menu->actions();
+
+  std::size_t next = 0;
+  QAction* close = nullptr;
+  for (QAction* a : actions) {
+    if (a->isSeparator()) continue;
+    if (next < std::size(kLeadingCommands)) {
+      const UINT command = kLeadingCommands[next++];
+      a->setData(int(command));
+      if (command != SC_MOVE && command != SC_SIZE) RouteToWindow(a, frame, command);
+    } else if (a->isCheckable()) {
+      menu->removeAction(a);  // Stay on Top: no such item on the system
+    } else {
+      close = a;
+    }
+  }
+  if (close) {
+    close->setData(int(SC_CLOSE));
+    RouteToWindow(close, frame, SC_CLOSE);
+  }
+  menu->addSeparator();
+  QAction* nextWindow = menu->addAction(QStringLiteral("Nex&t\tCtrl+F6"));
+  nextWindow->setData(int(SC_NEXTWINDOW));
+  QPointer<QMdiSubWindow> guard(frame);
+  QObject::connect(nextWindow, &QAction::triggered, frame, [guard] {
+    if (guard) SendSysCommand(guard, SC_NEXTWINDOW);
+  });
+  TrackMenuHints(menu);
+}

@@ -1,0 +1,60 @@
+// The File menu's Open Files and Close Files.
+#include <string>
+
+#include "compare/MyMDIChild.h"
+#include "engine/StatusText.h"
+#include "platform/CommandIds.h"
+#include "platform/TCommandEnabler.h"
+#include "platform/TFileOpenDialog.h"
+#include "platform/TMDIClient.h"
+#include "platform/TMenuDescr.h"
+#include "platform/WinUser.h"
+#include "shell/TMDIFileApp.h"
+
+namespace {
+
+// One filter that lists every file, names without a dot included.
+constexpr const char* kAllFilesFilter = "All Files (*.*)|*.*|";
+
+}  // namespace
+
+void TMDIFileApp::CmOpenFiles() {
+  FileData.FileName[0] = '\0';
+  FileData.SetFilter(kAllFilesFilter);
+
+  std::string title = std::string("Mivra") + ": File 1";
+  if (TFileOpenDialog(Frame, FileData, 0, title.c_str()).Execute() != IDOK) return;
+  const std::string file1 = FileData.FileName;
+
+  // The data still holds file 1's full path: the second dialog starts with
+  // it, in its folder.
+  title = std::string("Mivra") + ": File 2";
+  if (TFileOpenDialog(Frame, FileData, 0, title.c_str()).Execute() != IDOK) {
+    MessageBox(nullptr, "Two files required.", "Mivra", MB_OK | MB_ICONASTERISK);
+    return;
+  }
+  const std::string file2 = FileData.FileName;
+
+  CmCloseFiles();
+  // Set without running the event loop: nothing is processed while the
+  // comparison runs, so no second command can start over the engine's state.
+  Frame->SetCursor(this, IDC_WAIT);
+  auto* child = new MyMDIChild(*Client, "", file1.c_str(), file2.c_str());
+  child->SetMenuDescr(TMenuDescr(MENU_COMPARE, 0, 0, 0, 1, 0, 0));
+  child->SetIcon(this, ICO_MAIN);
+  child->Attr.Style |= WS_MAXIMIZE;
+  child->Attr.Style &= ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+  child->Attr.AccelTable = ACCEL_COMPARE;
+  child->Create();
+  Frame->SetCursor(this, IDC_ARROW);
+  child->ReportFailedRun();
+}
+
+void TMDIFileApp::CmCloseFiles() {
+  TMDIChild* active = Client->GetActiveMDIChild();
+  if (!active) return;
+  delete active;
+  ShowStatusText("");
+}
+
+void TMDIFileApp::CeCloseFiles(TCommandEnabler& ce) { ce.Enable(Client->GetActiveMDIChild() != nullptr); }
