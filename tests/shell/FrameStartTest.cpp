@@ -2,6 +2,7 @@
 // that a failing brush or a command line does not change.
 #include <QDir>
 #include <QPixmap>
+#include <QTest>
 
 #include "platform/CommandIds.h"
 #include "platform/GdiObjects.h"
@@ -77,6 +78,27 @@ TEST_F(FrameStart, OpeningAPopupShowsAnEmptyHintOverTheStatusText) {
   Popup("&View")->hide();
   QApplication::processEvents();
   EXPECT_EQ(Shown(), "Files are identical.");
+}
+
+TEST_F(FrameStart, MenuOpenedWithTheMouseShowsHintsUntilItCloses) {
+  ShowStatusText("last text");
+  QMenuBar* bar = Window()->menuBar();
+  QMenu* file = Popup("&File");
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activePopupWidget(), file);
+  EXPECT_EQ(Shown(), "");
+  QAction* exit = file->actions()[3];
+  QTest::mouseMove(file, file->actionGeometry(exit).center());
+  QApplication::processEvents();
+  EXPECT_EQ(Shown(), "Exits Mivra");
+  QTest::keyClick(file, Qt::Key_Up);  // past the separator, to a greyed item
+  EXPECT_EQ(Shown(), "Close Files in Window");
+  QTest::keyClick(file, Qt::Key_Escape);
+  QApplication::processEvents();
+  if (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(Shown(), "last text");
 }
 
 TEST_F(FrameStart, ToolbarHasThirteenGadgetsAlongTheTop) {
