@@ -158,6 +158,8 @@ TWindow* TWindow::FromWidget(const QWidget* widget) {
   return v.isValid() ? static_cast<TWindow*>(v.value<void*>()) : nullptr;
 }
 
+TWindow* TWindow::FromHandle(HWND wnd) { return FromWidget(WidgetOf(wnd)); }
+
 QWidget* TWindow::GetWidget() const { return Link ? Link->Widget.data() : nullptr; }
 
 QWidget* TWindow::CreateWidget(QWidget* parentWidget) { return new TWindowWidget(parentWidget); }

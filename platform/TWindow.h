@@ -133,6 +133,9 @@ class TWindow : public TEventHandler {
   virtual QWidget* ChildParentWidget() const;
   // The object whose window is widget (or null).
   static TWindow* FromWidget(const QWidget* widget);
+  // The object whose window handle is wnd; null for a null handle or a
+  // window that is not an object's (GetWindowPtr).
+  static TWindow* FromHandle(HWND wnd);
   QWidget* GetWidget() const;
 
  protected:

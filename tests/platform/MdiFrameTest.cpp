@@ -150,6 +150,8 @@ TEST_F(MdiFrame, ActiveChildMergesItsCountedPopupsOnly) {
   EXPECT_EQ(MenuOf(child->GetSystemMenu()), frame->systemMenu());
   EXPECT_EQ(GetSystemMenu(child->HWindow, FALSE), child->GetSystemMenu());
   EXPECT_EQ(HWND(SendMessage(app.Client->HWindow, WM_MDIGETACTIVE, 0, 0)), child->HWindow);
+  EXPECT_EQ(TWindow::FromHandle(child->HWindow), child);
+  EXPECT_EQ(TWindow::FromHandle(nullptr), nullptr);
   QDir().mkpath(MIVRA_GRAB_DIR);
   Window()->grab().save(MIVRA_GRAB_DIR "/frame-with-child.png");
   delete child;
