@@ -19,15 +19,15 @@ struct Unit {
 
 class Translator {
  public:
-  Translator(const RecordTrace& one, const RecordTrace& two) : records{&one.records, &two.records} {
-    const std::string_view raw[2] = {one.raw(), two.raw()};
+  Translator(const RecordTrace& one, const RecordTrace& two)
+      : records{&one.records, &two.records}, raw{one.raw(), two.raw()} {
     for (int f = 0; f < 2; ++f) {
       // The last line with records lacks a line feed when the data ends in
       // something other than a line feed and carriage returns.
       std::size_t end = raw[f].size();
       while (end > 0 && raw[f][end - 1] == '\r') --end;
       unterminated[f] = end > 0 && raw[f][end - 1] != '\n' && count(f) > 0;
-      last_record_line[f] = count(f) ? this->raw(f, count(f) - 1) : 0;
+      last_record_line[f] = count(f) ? line_of(f, count(f) - 1) : 0;
     }
   }
 
@@ -53,10 +53,22 @@ class Translator {
     bool has_lines[2];
     std::size_t first[2], last[2];
     std::size_t place[2];
+    std::size_t place_offset[2];  // the same place in the data
+    // The group's records per side, [first_record, last_record]. They are
+    // all the records of its lines: a unit that takes in a line without
+    // records of it joins those that hold them.
+    bool has_records[2];
+    std::size_t first_record[2], last_record[2];
   };
 
   std::size_t count(int f) const { return records[f]->size(); }
-  std::size_t raw(int f, std::size_t i) const { return static_cast<std::size_t>((*records[f])[i].raw_line); }
+  std::size_t line_of(int f, std::size_t i) const { return static_cast<std::size_t>((*records[f])[i].raw_line); }
+  std::size_t offset_of(int f, std::size_t i) const { return static_cast<std::size_t>((*records[f])[i].offset); }
+  // The offset just after the line in which offset lies.
+  std::size_t line_end(int f, std::size_t offset) const {
+    const std::size_t feed = raw[f].find('\n', offset);
+    return feed == std::string_view::npos ? raw[f].size() : feed + 1;
+  }
 
   // The first record of side f from next[f] on whose position exceeds limit.
   std::size_t first_after(int f, int limit) const {
@@ -72,8 +84,8 @@ class Translator {
   // the record outside.
   bool all_alone(int f, std::size_t i, std::size_t j) const {
     if (i == j) return true;
-    return raw(f, j - 1) - raw(f, i) == j - 1 - i && (i == 0 || raw(f, i - 1) != raw(f, i)) &&
-           (j >= count(f) || raw(f, j) != raw(f, j - 1));
+    return line_of(f, j - 1) - line_of(f, i) == j - 1 - i && (i == 0 || line_of(f, i - 1) != line_of(f, i)) &&
+           (j >= count(f) || line_of(f, j) != line_of(f, j - 1));
   }
 
   // Moves at past n comparable records of side f and the blank ones among
@@ -146,7 +158,7 @@ class Translator {
 
   // Whether record i of side f is the only record of its line.
   bool alone(int f, std::size_t i) const {
-    return (i == 0 || raw(f, i - 1) != raw(f, i)) && (i + 1 >= count(f) || raw(f, i + 1) != raw(f, i));
+    return (i == 0 || line_of(f, i - 1) != line_of(f, i)) && (i + 1 >= count(f) || line_of(f, i + 1) != line_of(f, i));
   }
 
   // The lines of side f that unit u takes in, [first, last]; false when
@@ -154,13 +166,13 @@ class Translator {
   // line, so that a hunk never splits a line.
   bool touches(const Unit& u, int f, std::size_t& first, std::size_t& last) const {
     if (u.lo[f] < u.hi[f]) {
-      first = raw(f, u.lo[f]);
-      last = raw(f, u.hi[f] - 1);
+      first = line_of(f, u.lo[f]);
+      last = line_of(f, u.hi[f] - 1);
       return true;
     }
     const std::size_t k = u.lo[f];
-    if (k > 0 && k < count(f) && raw(f, k - 1) == raw(f, k)) {
-      first = last = raw(f, k);
+    if (k > 0 && k < count(f) && line_of(f, k - 1) == line_of(f, k)) {
+      first = last = line_of(f, k);
       return true;
     }
     return false;
@@ -180,7 +192,15 @@ class Translator {
       if (has[f] && seen[f] && first[f] == last_line[f]) target = std::min(target, holder[f] - base);
     }
     if (target == SIZE_MAX) {
-      Group g{u.changed, {false, false}, {0, 0}, {0, 0}, {place_before(0, u.lo[0]), place_before(1, u.lo[1])}};
+      Group g{u.changed,
+              {false, false},
+              {0, 0},
+              {0, 0},
+              {place_before(0, u.lo[0]), place_before(1, u.lo[1])},
+              {offset_before(0, u.lo[0]), offset_before(1, u.lo[1])},
+              {false, false},
+              {0, 0},
+              {0, 0}};
       open.push_back(g);
     } else {
       merge_down_to(target);
@@ -188,6 +208,11 @@ class Translator {
     }
     Group& g = open.back();
     for (int f = 0; f < 2; ++f) {
+      if (u.lo[f] < u.hi[f]) {
+        if (!g.has_records[f]) g.first_record[f] = u.lo[f];
+        g.last_record[f] = u.hi[f] - 1;
+        g.has_records[f] = true;
+      }
       if (!has[f]) continue;
       if (!g.has_lines[f]) g.first[f] = first[f];
       g.last[f] = last[f];
@@ -202,9 +227,15 @@ class Translator {
     emit_finished();
   }
 
+  // The same place as an offset into the data: where record k starts, or
+  // after the last record's line.
+  std::size_t offset_before(int f, std::size_t k) const {
+    return k < count(f) ? offset_of(f, k) : (count(f) ? line_end(f, offset_of(f, count(f) - 1)) : 0);
+  }
+
   // Where a side without lines goes: before the line of record k.
   std::size_t place_before(int f, std::size_t k) const {
-    return k < count(f) ? raw(f, k) : (count(f) ? raw(f, count(f) - 1) + 1 : 0);
+    return k < count(f) ? line_of(f, k) : (count(f) ? line_of(f, count(f) - 1) + 1 : 0);
   }
 
   // Merges the open groups from position target (relative to base) to the
@@ -215,6 +246,11 @@ class Translator {
       const Group& g = open[i];
       into.changed = into.changed || g.changed;
       for (int f = 0; f < 2; ++f) {
+        if (g.has_records[f]) {
+          if (!into.has_records[f]) into.first_record[f] = g.first_record[f];
+          into.last_record[f] = g.last_record[f];
+          into.has_records[f] = true;
+        }
         if (!g.has_lines[f]) continue;
         if (!into.has_lines[f]) into.first[f] = g.first[f];
         into.last[f] = g.last[f];
@@ -240,12 +276,20 @@ class Translator {
 
   void emit(const Group& g) {
     if (!g.changed) return;
-    std::size_t b[2], e[2];
+    std::size_t b[2], e[2], from[2], to[2];
     for (int f = 0; f < 2; ++f) {
-      b[f] = g.has_lines[f] ? g.first[f] : g.place[f];
-      e[f] = g.has_lines[f] ? g.last[f] + 1 : g.place[f];
+      assert(g.has_lines[f] == g.has_records[f]);
+      if (g.has_lines[f]) {
+        b[f] = g.first[f];
+        e[f] = g.last[f] + 1;
+        from[f] = offset_of(f, g.first_record[f]);
+        to[f] = line_end(f, offset_of(f, g.last_record[f]));
+      } else {
+        b[f] = e[f] = g.place[f];
+        from[f] = to[f] = g.place_offset[f];
+      }
     }
-    out.push_back({b[0], e[0], b[1], e[1]});
+    out.push_back({b[0], e[0], b[1], e[1], from[0], to[0], from[1], to[1]});
   }
 
   void finish() {
@@ -262,6 +306,7 @@ class Translator {
   }
 
   const Records* records[2];
+  std::string_view raw[2];
   bool unterminated[2];              // the file's last line with records has no line feed
   std::size_t last_record_line[2];  // the line of the file's last record
   std::size_t next[2] = {0, 0};

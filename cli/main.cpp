@@ -8,7 +8,6 @@
 
 #include "cli/HunkTranslator.h"
 #include "cli/NormalFormat.h"
-#include "cli/RawLines.h"
 #include "engine/RecordTrace.h"
 #include "engine/RunOptions.h"
 #include "engine/TDiff.h"
@@ -58,8 +57,7 @@ int compare(const char* name1, const char* name2, bool records_only) {
       std::printf("%d %d %d %d\n", rec->before1, rec->after1, rec->before2, rec->after2);
   } else {
     const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2);
-    RawLines lines1(trace1.raw()), lines2(trace2.raw());
-    write_normal_format(stdout, hunks, lines1, lines2);
+    write_normal_format(stdout, hunks, trace1.raw(), trace2.raw());
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "mivra-diff: write error\n");

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/CompareSettings.h"
+#include "engine/LineHashing.h"
 #include "engine/RecordTrace.h"
 
 CompareSettings compare_settings;
@@ -41,16 +42,12 @@ void setup_line_store() {
 }
 
 void line_hash(LineRec* rec) {
-  // Eight bytes at a time. Folding a-z to upper case byte by byte in a word
-  // and XOR-ing the words gives the same 8-bit XOR as byte by byte.
-  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
   const bool fold_case = !compare_settings.case_significant;
-  std::uint64_t xor_all = 0;
-  std::uint64_t wide = 0x9E3779B97F4A7C15ull ^ rec->length;
+  LineHashing h;
   const char* p = rec->text;
   // Texts may be read a word past their end (FileData::kReadPastEnd); the
   // bytes beyond it are masked off.
-  for (std::size_t left = rec->length; left > 0;) {
+  for (std::size_t left = rec->length; left > 0; p += 8) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);
     if (left < 8) {
@@ -59,23 +56,10 @@ void line_hash(LineRec* rec) {
     } else {
       left -= 8;
     }
-    p += 8;
-    if (fold_case) {
-      // Bytes below 0x80 that lie in 'a'..'z' lose their 0x20 bit.
-      const std::uint64_t low7 = word & (0x7f * kOnes);
-      const std::uint64_t from_a = low7 + (0x80 - 'a') * kOnes;
-      const std::uint64_t past_z = low7 + (0x80 - 'z' - 1) * kOnes;
-      word ^= ((from_a & ~past_z & ~word) & (0x80 * kOnes)) >> 2;
-    }
-    xor_all ^= word;
-    wide = (wide ^ word) * 0xFF51AFD7ED558CCDull;
-    wide ^= wide >> 32;
+    h.add(word, fold_case);
   }
-  xor_all ^= xor_all >> 32;
-  xor_all ^= xor_all >> 16;
-  xor_all ^= xor_all >> 8;
-  rec->hash = static_cast<std::uint8_t>(xor_all);
-  rec->wide_hash = static_cast<std::uint32_t>(wide ^ (wide >> 29));
+  rec->hash = h.hash();
+  rec->wide_hash = h.wide_hash(rec->length);
 }
 
 bool is_skippable(const LineRec* rec) {
@@ -114,7 +98,8 @@ LineRec* next_line(int f) {
     return at->next;
   }
   TextReader::Record read;
-  if (!s.stream[f].next_record(read)) return nullptr;  // end of file: nothing changes
+  const bool fold_case = !compare_settings.case_significant;
+  if (!s.stream[f].next_record(read, fold_case)) return nullptr;  // end of file: nothing changes
 
   LineRec* rec = new (s.arena.allocate(sizeof(LineRec), alignof(LineRec))) LineRec;
   const char* text = read.bytes;
@@ -133,7 +118,18 @@ LineRec* next_line(int f) {
   rec->prev = at == &s.chain_head[f] ? nullptr : at;
   at->next = rec;
   s.cursor[f] = rec;
-  line_hash(rec);
+  if (read.has_cr || read.has_nul) {
+    line_hash(rec);
+  } else {
+    // The reader hashed the bytes while scanning them.
+    rec->hash = read.hashing.hash();
+    rec->wide_hash = read.hashing.wide_hash(rec->length);
+#ifndef NDEBUG
+    LineRec check = *rec;
+    line_hash(&check);
+    assert(check.hash == rec->hash && check.wide_hash == rec->wide_hash);
+#endif
+  }
 
   if ((rec->length > 0 && text[0] == '\f') || s.line_count[f] > compare_settings.page_length) {
     ++s.page_count[f];
@@ -154,7 +150,7 @@ LineRec* next_line(int f) {
     if (s.indexing[f]) s.same_text[f].add(rec);
   }
   if (RecordTrace* trace = s.trace[f])
-    trace->records.push_back({line_position(rec), static_cast<int>(read.line), skippable});
+    trace->records.push_back({line_position(rec), static_cast<int>(read.line), read.offset, skippable});
   return rec;
 }
 

@@ -2,6 +2,7 @@
 // must relate the engine's positions to the file's own lines.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,10 @@
 // (such files have no differences) and leaves both traces empty.
 struct RecordTrace {
   struct Record {
-    int position;      // line_position of the record
-    int raw_line;      // 0-based line of the file (counted by line feeds) it starts in
-    bool skippable;    // is_skippable when it was read
+    int position;                 // line_position of the record
+    int raw_line;                 // 0-based line of the file (counted by line feeds) it starts in
+    std::uint64_t offset : 63;    // where its bytes start in the data
+    std::uint64_t skippable : 1;  // is_skippable when it was read
   };
   // The file's bytes as read, carriage returns kept, up to (not including)
   // a byte 0x1A, which ends the data. Null when the file was not read.

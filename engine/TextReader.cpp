@@ -62,42 +62,36 @@ inline std::uint64_t bytes_equal(std::uint64_t word, unsigned char c) {
 
 // The length of the stretch from p up to and including the first line feed
 // within n bytes (n when there is none), and whether it holds a line feed,
-// a carriage return or a NUL. Eight bytes at a time.
-std::size_t scan(const char* p, std::size_t n, bool& feed, bool& cr, bool& nul) {
+// a carriage return or a NUL; its bytes are hashed on the way. Eight bytes
+// at a time: p may be read up to FileData::kReadPastEnd bytes past n.
+std::size_t scan(const char* p, std::size_t n, bool fold_case, LineHashing& hashing, bool& feed, bool& cr,
+                 bool& nul) {
   std::uint64_t crs = 0, nuls = 0;
-  std::size_t i = 0;
-  for (; i + 8 <= n; i += 8) {
+  for (std::size_t i = 0;; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, p + i, 8);
-    const std::uint64_t feeds = bytes_equal(word, '\n');
+    const std::size_t avail = n - i;
+    std::uint64_t valid = avail >= 8 ? ~0ull : (1ull << (8 * avail)) - 1;
+    const std::uint64_t feeds = bytes_equal(word, '\n') & valid;
     if (feeds) {
       const int k = __builtin_ctzll(feeds) / 8;  // the first line feed (little-endian)
-      const std::uint64_t upto = k == 7 ? ~0ull : (1ull << (8 * (k + 1))) - 1;
-      feed = true;
-      cr = crs != 0 || (bytes_equal(word, '\r') & upto) != 0;
-      nul = nuls != 0 || (bytes_equal(word, 0) & upto) != 0;
-      return i + k + 1;
+      valid = k == 7 ? ~0ull : (1ull << (8 * (k + 1))) - 1;
     }
-    crs |= bytes_equal(word, '\r');
-    nuls |= bytes_equal(word, 0);
-  }
-  cr = crs != 0;
-  nul = nuls != 0;
-  for (; i < n; ++i) {
-    const char c = p[i];
-    if (c == '\r') cr = true;
-    if (c == '\0') nul = true;
-    if (c == '\n') {
-      feed = true;
-      return i + 1;
+    crs |= bytes_equal(word, '\r') & valid;
+    nuls |= bytes_equal(word, 0) & valid;
+    hashing.add(word & valid, fold_case);
+    if (feeds || avail <= 8) {
+      feed = feeds != 0;
+      cr = crs != 0;
+      nul = nuls != 0;
+      return feeds ? i + static_cast<std::size_t>(__builtin_ctzll(feeds) / 8) + 1 : n;
     }
   }
-  return n;
 }
 
 }  // namespace
 
-bool TextReader::next_record(Record& out) {
+bool TextReader::next_record(Record& out, bool fold_case) {
   const FileData& file = *data();
   const char* const all = file.data();
   const std::size_t end = file.size();
@@ -108,9 +102,11 @@ bool TextReader::next_record(Record& out) {
                                ? end - pos
                                : static_cast<std::size_t>(kMaxRecordChars);
   out.bytes = start;
+  out.offset = pos;
   out.line = line_feeds;
   bool feed = false, cr = false, nul = false;
-  const std::size_t span = scan(start, room, feed, cr, nul);
+  out.hashing = LineHashing();
+  const std::size_t span = scan(start, room, fold_case, out.hashing, feed, cr, nul);
   if (!cr) {
     // No carriage return before the record's end: it is the bytes as they are.
     out.span = out.chars = static_cast<int>(span);

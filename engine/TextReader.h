@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/FileData.h"
+#include "engine/LineHashing.h"
 #include "engine/TDiff.h"
 
 // Applies the engine's text convention on every platform: every carriage
@@ -23,11 +24,15 @@ class TextReader {
   // One record as it stands in the file's bytes.
   struct Record {
     const char* bytes;  // start in the file's data
+    std::size_t offset; // the same as an offset into the data
     int span;           // bytes of the file it covers, carriage returns included
     int chars;          // characters once carriage returns are dropped: 1..254
     bool has_cr;        // whether any carriage return lies in the span
     bool has_nul;       // whether any of the characters is a NUL
     long line;          // 0-based line of the file (counting line feeds) it starts in
+    // The hashes of the bytes of the span; meaningful only when the record
+    // has neither a carriage return nor a NUL, so that its text is the span.
+    LineHashing hashing;
   };
 
   TextReader() = default;
@@ -45,8 +50,8 @@ class TextReader {
   bool is_open() const { return fd >= 0; }
 
   // The next record; false at the end of the data, and again on every
-  // later call.
-  bool next_record(Record& out);
+  // later call. fold_case says how to hash it (see LineHashing).
+  bool next_record(Record& out, bool fold_case);
 
   // The file's data (up to a 0x1A), read whole if it has not been yet.
   const std::shared_ptr<FileData>& data();

@@ -24,6 +24,11 @@
 // decoration's window identifier (Attr.Id) shows or hides it; its enabler
 // checks the item while the decoration is shown. The layout follows at once.
 //
+// Command target. The route starts at the focused window when that lies in
+// the active child (a pane of it, say), else at the active child, else at
+// the focused window or the frame: commands of a child reach it whatever
+// has the focus.
+//
 // The frame answers CM_EXITAPP by closing itself (CloseWindow). Closing the
 // frame's window by the desktop does the same.
 #pragma once

@@ -2,10 +2,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "cli/HunkTranslator.h"
-#include "cli/RawLines.h"
 #include "engine/RecordTrace.h"
 #include "engine/RunOptions.h"
 #include "engine/TDiff.h"
@@ -15,22 +15,38 @@ namespace mivra_test {
 
 namespace {
 
-std::string apply_hunks(const std::vector<Hunk>& hunks, RawLines& one, RawLines& two, std::string& problem) {
+// The number of lines that lie wholly before offset upto of data: its line
+// feeds, and at the end an unterminated last line too.
+std::size_t lines_before(std::string_view data, std::size_t upto) {
+  std::size_t n = static_cast<std::size_t>(std::count(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(upto), '\n'));
+  if (upto > 0 && upto == data.size() && data[upto - 1] != '\n') ++n;
+  return n;
+}
+
+// Replaces each hunk's bytes of file 1 by its bytes of file 2, after
+// checking that the hunks are in order and that their line numbers name the
+// same lines as their offsets.
+std::string apply_hunks(const std::vector<Hunk>& hunks, std::string_view one, std::string_view two,
+                        std::string& problem) {
   std::string out;
-  std::size_t at = 0;
-  std::size_t at2 = 0;
+  std::size_t at1 = 0, at2 = 0;
   for (const Hunk& h : hunks) {
-    if (h.begin1 < at || h.end1 < h.begin1 || (h.end1 > 0 && !one.has_line(h.end1 - 1)) || h.begin2 < at2 ||
-        h.end2 < h.begin2 || (h.end2 > 0 && !two.has_line(h.end2 - 1))) {
+    if (h.from1 < at1 || h.to1 < h.from1 || h.to1 > one.size() || h.from2 < at2 || h.to2 < h.from2 ||
+        h.to2 > two.size()) {
       problem = "hunks out of order or out of range";
       return out;
     }
-    for (; at < h.begin1; ++at) out += one.line(at);
-    for (std::size_t i = h.begin2; i < h.end2; ++i) out += two.line(i);
-    at = h.end1;
-    at2 = h.end2;
+    if (lines_before(one, h.from1) != h.begin1 || lines_before(two, h.from2) != h.begin2 ||
+        lines_before(one, h.to1) != h.end1 || lines_before(two, h.to2) != h.end2) {
+      problem = "hunk lines and offsets disagree";
+      return out;
+    }
+    out.append(one.substr(at1, h.from1 - at1));
+    out.append(two.substr(h.from2, h.to2 - h.from2));
+    at1 = h.to1;
+    at2 = h.to2;
   }
-  for (; one.has_line(at); ++at) out += one.line(at);
+  out.append(one.substr(at1));
   return out;
 }
 
@@ -57,8 +73,7 @@ std::string check_pair(const std::string& one, const std::string& two) {
   }
   const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2);
   if (hunks.empty() != (diff.First() == nullptr)) return "hunks and records disagree: " + records_string(diff);
-  RawLines lines1(trace1.raw()), lines2(trace2.raw());
-  const std::string applied = apply_hunks(hunks, lines1, lines2, problem);
+  const std::string applied = apply_hunks(hunks, trace1.raw(), trace2.raw(), problem);
   if (!problem.empty()) return problem;
   if (comparable_text(applied) != comparable_text(two))
     return "applying the hunks does not give file 2; records " + records_string(diff);

@@ -32,9 +32,11 @@ TEST(FuzzCheck, HoldsOnEdgeInputs) {
       {std::string("\n\0\0\0", 4), "B\n\xca\xca\xca"},
       {"A\nX", std::string("A\nX\0\nB\n", 7)},
   };
+  int index = 0;
   for (const auto& [one, two] : cases) {
-    EXPECT_EQ(mivra_test::check_pair(one, two), "");
-    EXPECT_EQ(mivra_test::check_pair(two, one), "");
+    EXPECT_EQ(mivra_test::check_pair(one, two), "") << "case " << index;
+    EXPECT_EQ(mivra_test::check_pair(two, one), "") << "case " << index << " swapped";
+    ++index;
   }
 }
 

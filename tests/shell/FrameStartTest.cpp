@@ -2,8 +2,10 @@
 // that a failing brush or a command line does not change.
 #include <QDir>
 #include <QPixmap>
+#include <QTest>
 
 #include "platform/CommandIds.h"
+#include "platform/GdiObjects.h"
 #include "platform/Resources.h"
 #include "platform/TMDIClient.h"
 #include "platform/WinGdi.h"
@@ -76,6 +78,29 @@ TEST_F(FrameStart, OpeningAPopupShowsAnEmptyHintOverTheStatusText) {
   Popup("&View")->hide();
   QApplication::processEvents();
   EXPECT_EQ(Shown(), "Files are identical.");
+}
+
+TEST_F(FrameStart, MenuOpenedFromTheMenuBarShowsHintsUntilItCloses) {
+  ShowStatusText("last text");
+  QMenuBar* bar = Window()->menuBar();
+  QMenu* file = Popup("&File");
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activePopupWidget(), file);
+  EXPECT_EQ(Shown(), "");
+  // Keys from here: the menu takes pointer moves only once the pointer has
+  // travelled a little, which makes moves a poor test driver.
+  QTest::keyClick(file, Qt::Key_Down);
+  EXPECT_EQ(Shown(), "Opens a set of files to compare");
+  QTest::keyClick(file, Qt::Key_Up);  // round to the last item
+  EXPECT_EQ(Shown(), "Exits Mivra");
+  QTest::keyClick(file, Qt::Key_Up);  // past the separator, to a greyed item
+  EXPECT_EQ(Shown(), "Close Files in Window");
+  QTest::keyClick(file, Qt::Key_Escape);
+  QApplication::processEvents();
+  if (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+  EXPECT_EQ(Shown(), "last text");
 }
 
 TEST_F(FrameStart, ToolbarHasThirteenGadgetsAlongTheTop) {
@@ -187,5 +212,29 @@ TEST_P(BrushFailure, ShowsTheErrorBoxAndTheFrameStillWorks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherBrush, BrushFailure, ::testing::Values(0, 1));
+
+}  // namespace
+
+namespace {
+
+TEST(AppLife, DestructionReleasesTheBrushesAndTheWindows) {
+  int objects = GdiObjectCount();
+  {
+    TMDIFileApp app("Mivra");
+    EXPECT_EQ(MDIFileApp, &app);
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_EQ(GdiObjectCount(), objects + 2);
+    app.Frame->ExecuteCommand(CM_EXITAPP);
+    EXPECT_EQ(app.Frame->HWindow, nullptr) << "the frame's handle is zero before the application goes";
+  }
+  EXPECT_EQ(GdiObjectCount(), objects);
+  EXPECT_EQ(CurrentDiffBrush, nullptr);
+  EXPECT_EQ(OtherDiffBrush, nullptr);
+  EXPECT_EQ(MDIFileApp, nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty() ||
+              std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
+                           [](QWidget* w) { return w->windowTitle() == "Mivra"; }));
+}
 
 }  // namespace
