@@ -158,7 +158,10 @@ void MyMDIChild::SelectCurrentDiff() {
     // runs the selection to the end of the text.
     const LRESULT end = SendToPane(side.pane, EM_LINEINDEX, WPARAM(side.after - 1));
     const LRESULT start = SendToPane(side.pane, EM_LINEINDEX, WPARAM(side.before));
-    SendToPane(side.pane, EM_SETSEL, 0, MAKELONG(WORD(start), WORD(end)));
+    // CenterRange has placed the view; bringing the caret (at the end of the
+    // selection) into view as well would show the bottom of a difference
+    // taller than the view instead of its top.
+    SendToPane(side.pane, EM_SETSEL, 1, MAKELONG(WORD(start), WORD(end)));
   }
   InvalidateStrip();
 }

@@ -166,7 +166,11 @@ void TControlBar::UpdateButtons() {
   QWidget* bar = GetWidget();
   TFrameWindow* frame = Frame();
   if (!bar || !frame) return;
-  for (auto* button : bar->findChildren<TGadgetButton*>()) {
+  // findChildren cannot tell a gadget button from the bar's own buttons (it
+  // knows Qt's classes only), so each child is asked.
+  for (QToolButton* child : bar->findChildren<QToolButton*>()) {
+    auto* button = dynamic_cast<TGadgetButton*>(child);
+    if (!button) continue;
     TCommandEnabler ce(button->Id);
     frame->EnableCommand(ce);
     // Only real changes: a change repaints, and a repaint at idle would

@@ -6,7 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <array>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include <unistd.h>
@@ -15,13 +17,18 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <gtest/gtest.h>
 
 #include "compare/MyEditFile.h"
 #include "compare/MyMDIChild.h"
 #include "engine/TDiff.h"
 #include "platform/CommandIds.h"
+#include "platform/TCommandEnabler.h"
+#include "platform/TDecoratedMDIFrame.h"
 #include "platform/EditControl.h"
 #include "platform/TMDIClient.h"
 #include "platform/TStatusBar.h"
@@ -96,6 +103,40 @@ class CompareFixture : public testing::Test {
     const QByteArray dir = qgetenv("MIVRA_GRAB_DIR");
     if (saveAs && !dir.isEmpty()) img.save(QString::fromLocal8Bit(dir) + "/" + saveAs + ".png");
     return img;
+  }
+
+  // Whether command id is enabled now, as its menu item and button would be.
+  bool Enabled(int id) const {
+    TCommandEnabler ce(id);
+    app_->Frame->EnableCommand(ce);
+    return ce.GetEnabled();
+  }
+  static int FirstVisible(const EditControl* e) { return e->FirstVisibleLine(); }
+  // The selection as "anchor-caret".
+  static std::string Sel(const EditControl* e) {
+    const QTextCursor c = e->textCursor();
+    return std::to_string(c.anchor()) + "-" + std::to_string(c.position());
+  }
+  static int LineStart(const EditControl* e, int line) {
+    return e->document()->findBlockByNumber(line).position();
+  }
+  // The y, in the comparison window, of the top of line `line` of a pane as
+  // the pane draws it.
+  int LineTop(const EditControl* e, int line) const {
+    QTextCursor c(e->document()->findBlockByNumber(line));
+    const int top = e->cursorRect(c).top();
+    return e->viewport()->mapTo(Child()->GetWidget(), QPoint(0, top)).y();
+  }
+  // The records of the window's comparison, as "b1 a1 b2 a2" each.
+  std::vector<std::array<int, 4>> Records() const {
+    std::vector<std::array<int, 4>> out;
+    const TDiff& diffs = Child()->GetDiffs();
+    for (const DiffRec* d = diffs.First(); d; d = diffs.Next(d)) {
+      int b1, a1, b2, a2;
+      diffs.GetRange(b1, a1, b2, a2, d);
+      out.push_back({b1, a1, b2, a2});
+    }
+    return out;
   }
 
   // n lines "line 0" ... each with its line end.

@@ -80,7 +80,7 @@ TEST_F(FrameStart, OpeningAPopupShowsAnEmptyHintOverTheStatusText) {
   EXPECT_EQ(Shown(), "Files are identical.");
 }
 
-TEST_F(FrameStart, MenuOpenedWithTheMouseShowsHintsUntilItCloses) {
+TEST_F(FrameStart, MenuOpenedFromTheMenuBarShowsHintsUntilItCloses) {
   ShowStatusText("last text");
   QMenuBar* bar = Window()->menuBar();
   QMenu* file = Popup("&File");
@@ -88,9 +88,11 @@ TEST_F(FrameStart, MenuOpenedWithTheMouseShowsHintsUntilItCloses) {
   QApplication::processEvents();
   ASSERT_EQ(QApplication::activePopupWidget(), file);
   EXPECT_EQ(Shown(), "");
-  QAction* exit = file->actions()[3];
-  QTest::mouseMove(file, file->actionGeometry(exit).center());
-  QApplication::processEvents();
+  // Keys from here: the menu takes pointer moves only once the pointer has
+  // travelled a little, which makes moves a poor test driver.
+  QTest::keyClick(file, Qt::Key_Down);
+  EXPECT_EQ(Shown(), "Opens a set of files to compare");
+  QTest::keyClick(file, Qt::Key_Up);  // round to the last item
   EXPECT_EQ(Shown(), "Exits Mivra");
   QTest::keyClick(file, Qt::Key_Up);  // past the separator, to a greyed item
   EXPECT_EQ(Shown(), "Close Files in Window");

@@ -13,6 +13,9 @@ class Hints : public ShellFixture {
   // The pointer moves onto the button, or off it onto the client area,
   // through the window system's own mouse events.
   void Enter(QToolButton* b) {
+    // From elsewhere first: a move to where the pointer already is (as a
+    // test before may have left it) is no move at all.
+    QTest::mouseMove(Window(), QPoint(301, 201));
     QTest::mouseMove(b, QPoint(5, 5));
     QApplication::processEvents();
   }

@@ -1,0 +1,115 @@
+// Open Files and Close Files, driven through their real dialogs.
+#include "tests/compare/CompareFixture.h"
+
+namespace {
+
+using OpenFiles = CompareFixture;
+
+TEST_F(OpenFiles, TwoDialogsThenTheComparisonFillsTheFrame) {
+  const std::string one = Write("one.txt", Lines(50));
+  std::string text2 = Lines(50);
+  text2.replace(text2.find("line 7\n"), 7, "LINE 7 changed");
+  const std::string two = Write("two.txt", text2);
+
+  DialogDriver::FileDialogSeen first, second;
+  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(one), &first));
+  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(two), &second));
+  Command(CM_OPENFILES);
+  ASSERT_TRUE(driver_.Done());
+
+  EXPECT_EQ(first.title, QString("Mivra: File 1"));
+  EXPECT_EQ(first.nameField, QString());
+  EXPECT_EQ(first.filters, QStringList{"All Files (*.*)"});
+  EXPECT_EQ(second.title, QString("Mivra: File 2"));
+  // The second dialog starts with the first file, in its folder.
+  EXPECT_EQ(second.directory, QString::fromStdString(dir_.string()));
+  EXPECT_EQ(second.nameField, QString("one.txt"));
+
+  ASSERT_NE(Child(), nullptr);
+  EXPECT_EQ(Child()->GetCaption(), two);
+  EXPECT_TRUE(ChildFrame()->isMaximized());
+  EXPECT_EQ(Child()->GetLeftPane()->GetFileName(), one);
+  EXPECT_EQ(Child()->GetRightPane()->GetFileName(), two);
+  EXPECT_EQ(Records().size(), 1u);
+  EXPECT_NE(Status(), "Files are identical.");
+  // The Difference menu joined the menu bar; Close Files is on.
+  EXPECT_TRUE(Enabled(CM_CLOSEFILES));
+  bool found = false;
+  for (QAction* a : Frame()->menuBar()->actions()) found = found || a->text() == "&Difference";
+  EXPECT_TRUE(found);
+}
+
+TEST_F(OpenFiles, CancellingChangesNothing) {
+  const std::string one = Write("one.txt", Lines(5)), two = Write("two.txt", Lines(6));
+  Open(one, two);
+  MyMDIChild* before = Child();
+  ASSERT_NE(before, nullptr);
+  app_->StatusBar->SetText("kept");
+
+  // Cancelling the first dialog: silent.
+  driver_.Then(DialogDriver::CancelFile());
+  Command(CM_OPENFILES);
+  EXPECT_TRUE(driver_.Done());
+  EXPECT_EQ(Child(), before);
+  EXPECT_EQ(Status(), "kept");
+
+  // Cancelling the second: the notice, and the old window stays.
+  DialogDriver::MessageSeen notice;
+  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(one)));
+  driver_.Then(DialogDriver::CancelFile());
+  driver_.Then(DialogDriver::AcceptMessage(&notice));
+  Command(CM_OPENFILES);
+  EXPECT_TRUE(driver_.Done());
+  EXPECT_EQ(notice.text, QString("Two files required."));
+  EXPECT_EQ(notice.title, QString("Mivra"));
+  EXPECT_EQ(notice.icon, QMessageBox::Information);
+  EXPECT_EQ(Child(), before);
+  EXPECT_EQ(Status(), "kept");
+}
+
+TEST_F(OpenFiles, ANewComparisonReplacesTheOldAndTheSameFileTwiceIsIdentical) {
+  const std::string one = Write("one.txt", Lines(30)), two = Write("two.txt", Lines(31));
+  Open(one, one);
+  ASSERT_NE(Child(), nullptr);
+  EXPECT_EQ(Status(), "Files are identical.");
+  EXPECT_EQ(Child()->GetCurrentDiff(), nullptr);
+
+  Open(one, two);
+  ASSERT_NE(Child(), nullptr);
+  EXPECT_EQ(app_->Client->GetChildren().size(), 1u) << "the old window is gone";
+  EXPECT_EQ(Records().size(), 1u);
+  EXPECT_NE(Status(), "Files are identical.") << "the status text was cleared first";
+}
+
+TEST_F(OpenFiles, CloseFilesClosesTheWindowAndBlanksTheStatus) {
+  EXPECT_FALSE(Enabled(CM_CLOSEFILES));
+  Open(Write("a", "x\n"), Write("b", "y\n"));
+  ASSERT_NE(Child(), nullptr);
+  app_->StatusBar->SetText("something");
+  // Ctrl+C reaches Close Files even while a pane has the focus.
+  QApplication::setActiveWindow(Frame());
+  Left()->setFocus();
+  ASSERT_TRUE(Left()->hasFocus());
+  QTest::keyClick(Left(), Qt::Key_C, Qt::ControlModifier);
+  Pump();
+  EXPECT_EQ(Child(), nullptr);
+  EXPECT_EQ(Status(), "");
+  EXPECT_FALSE(Enabled(CM_CLOSEFILES));
+}
+
+// Deep folders give paths far past 79 characters; they are taken whole.
+TEST_F(OpenFiles, NamesOfAnyLength) {
+  std::filesystem::path deep = dir_;
+  for (int i = 0; i < 8; ++i) deep /= "quite-a-long-folder-name-" + std::to_string(i);
+  std::filesystem::create_directories(deep);
+  const std::string one = (deep / "one.txt").string(), two = (deep / "two.txt").string();
+  std::ofstream(one) << "a\nb\n";
+  std::ofstream(two) << "a\nc\n";
+  ASSERT_GT(two.size(), 200u);
+  Open(one, two);
+  ASSERT_NE(Child(), nullptr);
+  EXPECT_EQ(Child()->GetCaption(), two);
+  EXPECT_EQ(Records().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+// The file panes: loading, captions, status texts, read-only text.
+#include <sys/stat.h>
+
+#include "tests/compare/CompareFixture.h"
+
+namespace {
+
+using Panes = CompareFixture;
+
+TEST_F(Panes, SizesUpTo65534BytesLoadAndLargerOnesAreRefused) {
+  const std::string fits = Write("fits", std::string(65533, 'a') + "\n");
+  const std::string over = Write("over", std::string(65534, 'a') + "\n");
+  DialogDriver::MessageSeen refusal;
+  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(fits)));
+  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(over)));
+  driver_.Then(DialogDriver::AcceptMessage(&refusal));
+  Command(CM_OPENFILES);
+  ASSERT_TRUE(driver_.Done());
+
+  EXPECT_EQ(Left()->toPlainText().size(), 65534);
+  EXPECT_EQ(refusal.text.toStdString(), "Unable to read file " + over + " from disk.");
+  EXPECT_EQ(refusal.title, QString("Mivra"));
+  EXPECT_EQ(refusal.icon, QMessageBox::Warning);
+  EXPECT_EQ(Right()->toPlainText(), QString());
+  EXPECT_EQ(Child()->GetRightPane()->GetFileName(), nullptr);
+  // File 2 unread: the caption is the untitled one.
+  EXPECT_EQ(Child()->GetCaption(), "(Untitled)");
+  // The comparison itself went ahead: the engine reads files on its own.
+  EXPECT_EQ(Records().size(), 1u);
+}
+
+TEST_F(Panes, OnlyFile1UnreadKeepsFile2sNameAsCaption) {
+  const std::string over = Write("over", std::string(70000, 'a'));
+  const std::string small = Write("small", "a\n");
+  DialogDriver::MessageSeen refusal;
+  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(over)));
+  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(small)));
+  driver_.Then(DialogDriver::AcceptMessage(&refusal));
+  Command(CM_OPENFILES);
+  ASSERT_TRUE(driver_.Done());
+  EXPECT_EQ(refusal.text.toStdString(), "Unable to read file " + over + " from disk.");
+  EXPECT_EQ(Child()->GetCaption(), small);
+  EXPECT_EQ(Left()->toPlainText(), QString());
+  EXPECT_EQ(Right()->toPlainText(), QString("a\n"));
+}
+
+TEST_F(Panes, EmptyFilesAndEveryByteShow) {
+  Open(Write("empty", ""), Write("odd", std::string("a\rb\0c\fd\r\ne\xE9\n", 12)));
+  EXPECT_EQ(Left()->toPlainText(), QString());
+  // Invalid UTF-8: Latin-1, with the controls shown inside their lines and
+  // CR LF one line end.
+  EXPECT_EQ(Right()->toPlainText(), QStringView(u"a\u240Db\u2400c\u240Cd\ne\u00E9\n").toString());
+  EXPECT_EQ(Send(Child()->GetRightPane(), EM_GETLINECOUNT), 3);
+}
+
+TEST_F(Panes, PointingNamesTheFileAndTheStripBlanksIt) {
+  const std::string one = Write("one.txt", Lines(40)), two = Write("two.txt", Lines(41));
+  Open(one, two);
+  QTest::mouseMove(Left()->viewport(), QPoint(30, 30));
+  EXPECT_EQ(Status(), one);
+  QTest::mouseMove(Right()->viewport(), QPoint(30, 30));
+  EXPECT_EQ(Status(), two);
+  const int stripX = (Child()->GetPaneWidth() + Child()->GetRightPaneX()) / 2;
+  QTest::mouseMove(Child()->GetWidget(), QPoint(stripX, 40));
+  EXPECT_EQ(Status(), " ");
+}
+
+TEST_F(Panes, APaneWhoseFileWasNotReadClearsTheStatusText) {
+  DialogDriver::MessageSeen refusal;
+  const std::string over = Write("over", std::string(70000, 'a'));
+  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(over)));
+  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(Write("b", "b\n"))));
+  driver_.Then(DialogDriver::AcceptMessage(&refusal));
+  Command(CM_OPENFILES);
+  app_->StatusBar->SetText("something");
+  QTest::mouseMove(Left()->viewport(), QPoint(30, 30));
+  EXPECT_EQ(Status(), "");
+}
+
+TEST_F(Panes, TypingChangesNothing) {
+  Open(Write("a", "one\ntwo\n"), Write("b", "one\n2\n"));
+  QApplication::setActiveWindow(Frame());
+  Left()->setFocus();
+  QTest::keyClicks(Left(), "typed");
+  QTest::keyClick(Left(), Qt::Key_Backspace);
+  QTest::keyClick(Left(), Qt::Key_Return);
+  EXPECT_EQ(Left()->toPlainText(), QString("one\ntwo\n"));
+  EXPECT_FALSE(Left()->document()->isModified());
+  // The caret still moves.
+  QTest::keyClick(Left(), Qt::Key_Down);
+  EXPECT_EQ(Left()->textCursor().blockNumber(), 2);
+}
+
+// A FIFO is refused by the engine and by the pane before anything opens
+// it: nothing blocks, and the user hears of both.
+TEST_F(Panes, FifosAreRefusedWithoutBlocking) {
+  const std::string fifo = (dir_ / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string b = Write("b", "b\n");
+  DialogDriver::MessageSeen paneMessage, runMessage;
+  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(fifo)));
+  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(b)));
+  driver_.Then(DialogDriver::AcceptMessage(&paneMessage));
+  driver_.Then(DialogDriver::AcceptMessage(&runMessage));
+  Command(CM_OPENFILES);
+  ASSERT_TRUE(driver_.Done());
+  EXPECT_EQ(paneMessage.text.toStdString(), "Unable to read file " + fifo + " from disk.");
+  EXPECT_EQ(runMessage.text.toStdString(), "Unable to compare: can't open " + fifo + ".");
+}
+
+}  // namespace

@@ -1,0 +1,262 @@
+// The connector strip, checked on what the comparison window paints.
+#include <QPaintEvent>
+
+#include "compare/DiffGeometry.h"
+#include "platform/GdiObjects.h"
+#include "platform/WinGdi.h"
+#include "tests/compare/CompareFixture.h"
+
+namespace {
+
+// Records the areas a widget is asked to paint.
+class PaintSpy : public QObject {
+ public:
+  explicit PaintSpy(QWidget* w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(e)->region();
+    return false;
+  }
+  QRegion painted;
+};
+
+class Strip : public CompareFixture {
+ protected:
+  // 'R' red, 'B' black, '.' the window colour, '?' anything else.
+  static char At(const QImage& img, int x, int y) {
+    if (y < 0 || y >= img.height()) return '-';
+    const QColor c = img.pixelColor(x, y);
+    if (c == QColor(255, 0, 0)) return 'R';
+    if (c == QColor(0, 0, 0)) return 'B';
+    if (c == QApplication::palette().color(QPalette::Base)) return '.';
+    return '?';
+  }
+  // The column x of the strip from row 0 down, one letter a row.
+  std::string Column(const QImage& img, int x) const {
+    std::string s;
+    for (int y = 0; y < Child()->GetWidget()->height(); ++y) s += At(img, x, y);
+    return s;
+  }
+  std::array<POINT, 4> Corners(const std::array<int, 4>& r) const {
+    return ConnectorCorners(r[0], r[1], r[2], r[3], FirstVisible(Left()), FirstVisible(Right()),
+                            Child()->GetLineHeight(), Child()->GetPaneWidth(),
+                            Child()->GetRightPaneX());
+  }
+  // The band of record r at the strip's left edge (column PaneWidth) and
+  // right edge (RightPaneX - 1): its rows, from the grab, as [first, last].
+  static std::pair<int, int> Rows(const std::string& column, char colour, int near) {
+    int first = near, last = near;
+    while (first > 0 && column[std::size_t(first - 1)] == colour) --first;
+    while (last + 1 < int(column.size()) && column[std::size_t(last + 1)] == colour) ++last;
+    return {first, last};
+  }
+  bool StripBlank(const QImage& img) const {
+    for (int x = Child()->GetPaneWidth(); x < Child()->GetRightPaneX(); ++x)
+      for (int y = 0; y < Child()->GetWidget()->height(); ++y)
+        if (At(img, x, y) != '.') return false;
+    return true;
+  }
+};
+
+// Changed lines 10-11, three lines only in file 2 after line 20, and line 30
+// only in file 1.
+std::pair<std::string, std::string> ThreeShapes() {
+  std::string a, b;
+  for (int i = 0; i < 200; ++i) {
+    const std::string line = "line " + std::to_string(i) + "\n";
+    a += line;
+    if (i == 10 || i == 11) b += "other " + std::to_string(i) + "\n";
+    else if (i != 30) b += line;
+    if (i == 19) b += "new a\nnew b\nnew c\n";
+  }
+  return {a, b};
+}
+
+TEST_F(Strip, BandsJoinTheLinesTheyStandForInTheirColours) {
+  auto [a, b] = ThreeShapes();
+  Open(Write("a", a), Write("b", b));
+  const auto recs = Records();
+  ASSERT_EQ(recs, (std::vector<std::array<int, 4>>{
+                      {10, 13, 10, 13}, {20, 21, 20, 24}, {30, 32, 33, 34}}));
+  // All three in view, from the top of both files.
+  Command(CM_FIRSTDIFF);
+  Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+  Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+  ASSERT_EQ(FirstVisible(Left()), 0);
+  ASSERT_EQ(FirstVisible(Right()), 0);
+
+  for (int current = 0; current < 3; ++current) {
+    const QImage img = Grab(current == 0 ? "strip-shapes" : nullptr);
+    const std::string left = Column(img, Child()->GetPaneWidth());
+    const std::string right = Column(img, Child()->GetRightPaneX() - 1);
+    for (int i = 0; i < 3; ++i) {
+      const char colour = i == current ? 'R' : 'B';
+      const auto c = Corners(recs[std::size_t(i)]);
+      // Each side spans its corners, within a pixel, and lies on the lines:
+      // its top one pixel above the top of the difference's first line.
+      const struct {
+        const std::string& column;
+        POINT top, bottom;
+        const EditControl* pane;
+        int firstLine;
+      } sides[] = {{left, c[0], c[1], Left(), recs[std::size_t(i)][0]},
+                   {right, c[3], c[2], Right(), recs[std::size_t(i)][2]}};
+      for (const auto& side : sides) {
+        if (side.top.y == side.bottom.y) continue;  // a triangle's point
+        const int mid = (side.top.y + side.bottom.y) / 2;
+        ASSERT_EQ(side.column[std::size_t(mid)], colour) << "difference " << i;
+        const auto [first, last] = Rows(side.column, colour, mid);
+        EXPECT_NEAR(first, side.top.y, 1) << "difference " << i;
+        EXPECT_NEAR(last, side.bottom.y, 1) << "difference " << i;
+        EXPECT_NEAR(first + 1, LineTop(side.pane, side.firstLine), 2) << "difference " << i;
+      }
+    }
+    Command(CM_NEXTDIFF);
+    Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+    Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+  }
+}
+
+TEST_F(Strip, OneSidedDifferencesAreTriangles) {
+  auto [a, b] = ThreeShapes();
+  Open(Write("a", a), Write("b", b));
+  Command(CM_NEXTDIFF);  // the inserted lines, now current
+  const auto rec = Records()[1];
+  const auto c = Corners(rec);
+  ASSERT_EQ(c[0].y, c[1].y) << "one point on the left";
+  const QImage img = Grab("strip-triangle");
+  const int apexY = c[0].y;
+  const int leftX = Child()->GetPaneWidth(), rightX = Child()->GetRightPaneX() - 1;
+  // The apex sits one pixel above line 20 of the left pane; the base spans
+  // the three lines of the right pane.
+  EXPECT_NEAR(apexY + 1, LineTop(Left(), 20), 2);
+  EXPECT_EQ(At(img, leftX, apexY - 3), '.');
+  EXPECT_EQ(At(img, leftX, apexY + 3), '.');
+  const std::string right = Column(img, rightX);
+  const auto [first, last] = Rows(right, 'R', (c[3].y + c[2].y) / 2);
+  EXPECT_NEAR(last - first + 1, 3 * (Child()->GetLineHeight() + 1), 2);
+}
+
+TEST_F(Strip, PassesOverWhatIsAboveEitherPaneAndClipsAtTheTop) {
+  auto [a, b] = ThreeShapes();
+  Open(Write("a", a), Write("b", b));
+  Command(CM_FIRSTDIFF);
+  Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+  Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+
+  // The left pane scrolled past the first difference (lines 10-11), the
+  // right one still showing it: that one is not drawn, nor anything before
+  // it; the others are.
+  Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(14, 0));
+  QImage img = Grab("strip-left-scrolled");
+  const auto recs = Records();
+  const int rightX = Child()->GetRightPaneX() - 1;
+  const auto first = Corners(recs[0]);
+  EXPECT_EQ(At(img, rightX, (first[3].y + first[2].y) / 2), '.');
+  const auto second = Corners(recs[1]);
+  EXPECT_EQ(At(img, rightX, (second[3].y + second[2].y) / 2), 'B');
+
+  // A difference that starts above the view and reaches into it: its upper
+  // corners lie above the strip, and the strip shows the rest from row 0.
+  Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-14 + 11), 0));
+  Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(11, 0));
+  img = Grab();
+  const auto clipped = Corners(recs[0]);
+  ASSERT_LT(clipped[0].y, 0);
+  ASSERT_GT(clipped[1].y, 4);
+  EXPECT_EQ(At(img, Child()->GetPaneWidth(), 0), 'R');
+}
+
+TEST_F(Strip, IdenticalFilesLeaveTheStripBlank) {
+  const std::string f = Write("a", Lines(100));
+  Open(f, f);
+  EXPECT_TRUE(StripBlank(Grab()));
+}
+
+TEST_F(Strip, EveryScrollOfAPaneRepaintsTheStrip) {
+  auto [a, b] = ThreeShapes();
+  Open(Write("a", a), Write("b", b));
+  Command(CM_FIRSTDIFF);
+  PaintSpy spy(Child()->GetWidget());
+  const QRect strip(Child()->GetPaneWidth(), 0, Child()->GetRightPaneX() - Child()->GetPaneWidth(),
+                    Child()->GetWidget()->height());
+  QApplication::setActiveWindow(Frame());
+  Left()->setFocus();
+  const struct {
+    const char* how;
+    std::function<void()> scroll;
+  } ways[] = {
+      {"keys", [&] { QTest::keyClick(Left(), Qt::Key_PageDown); }},
+      {"caret", [&] { for (int i = 0; i < 80; ++i) QTest::keyClick(Left(), Qt::Key_Down); }},
+      {"scroll bar", [&] { Left()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub); }},
+      {"wheel",
+       [&] {
+         QWheelEvent wheel(QPointF(20, 20), QPointF(20, 20), QPoint(), QPoint(0, 120), Qt::NoButton,
+                           Qt::NoModifier, Qt::NoScrollPhase, false);
+         QApplication::sendEvent(Left()->viewport(), &wheel);
+       }},
+  };
+  for (const auto& way : ways) {
+    Pump();
+    spy.painted = QRegion();
+    const int before = FirstVisible(Left());
+    way.scroll();
+    ASSERT_NE(FirstVisible(Left()), before) << way.how << " did not scroll";
+    Pump();
+    EXPECT_TRUE(spy.painted.contains(strip)) << way.how << " left the strip as it was";
+  }
+}
+
+TEST_F(Strip, AFailedPaintingLeavesTheStripBlankInThatWindowOnly) {
+  auto [a, b] = ThreeShapes();
+  const std::string fa = Write("a", a), fb = Write("b", b);
+  for (int skip : {0, 1}) {  // the region's creation fails, then its filling
+    Open(fa, fb);
+    ASSERT_FALSE(StripBlank(Grab()));
+    const int objects = GdiObjectCount();
+    FailGdiCallForTesting(skip);
+    Child()->InvalidateStrip();
+    Grab();
+    DisarmGdiFailure();
+    EXPECT_TRUE(Child()->HasPaintFailed()) << skip;
+    EXPECT_EQ(GdiObjectCount(), objects) << "a region was left behind; skip " << skip;
+    // Blank from then on, through navigation and resizing.
+    Command(CM_NEXTDIFF);
+    EXPECT_TRUE(StripBlank(Grab()));
+    Frame()->resize(900, 650);
+    Pump();
+    EXPECT_TRUE(StripBlank(Grab("strip-after-failure")));
+  }
+  // A new comparison window paints again.
+  Open(fa, fb);
+  EXPECT_FALSE(Child()->HasPaintFailed());
+  EXPECT_FALSE(StripBlank(Grab()));
+}
+
+// A difference thousands of lines below the top of the view ends below the
+// strip; in 16 bits its corner would wrap to the top.
+TEST_F(Strip, FarCornersDoNotWrap) {
+  // 16,000 different lines of three letters, within a pane's 65,534 bytes;
+  // file 2 has other lines in place of lines 10 to 2999.
+  // (Lower case only: the comparison ignores case.)
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+  auto name = [&](int n, char first) {
+    return std::string{first, letters[std::size_t(n / 36 % 36)], letters[std::size_t(n % 36)]} + "\n";
+  };
+  std::string a, b;
+  for (int i = 0; i < 16000; ++i) {
+    a += name(i, letters[std::size_t(i / 1296)]);
+    b += (i >= 10 && i < 3000) ? name(i, '~') : name(i, letters[std::size_t(i / 1296)]);
+  }
+  ASSERT_LT(b.size(), 65535u);
+  Open(Write("a", a), Write("b", b));
+  ASSERT_EQ(Records(), (std::vector<std::array<int, 4>>{{10, 3001, 10, 3001}}));
+  Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+  Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+  const QImage img = Grab();
+  const std::string left = Column(img, Child()->GetPaneWidth());
+  const int top = Corners(Records()[0])[0].y;
+  EXPECT_EQ(left.substr(0, std::size_t(top - 1)), std::string(std::size_t(top - 1), '.'));
+  EXPECT_EQ(left.substr(std::size_t(top + 2)), std::string(left.size() - std::size_t(top + 2), 'R'));
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The comparison window: layout, selection and centring, navigation.
+#include "compare/DiffGeometry.h"
+#include "tests/compare/CompareFixture.h"
+
+namespace {
+
+using Layout = CompareFixture;
+using Selection = CompareFixture;
+using Navigation = CompareFixture;
+
+// Lines 0..n-1, with the lines named in `changed` altered in the copy.
+std::pair<std::string, std::string> Pair(int n, std::initializer_list<int> changed) {
+  std::string a, b;
+  for (int i = 0; i < n; ++i) {
+    a += "line " + std::to_string(i) + "\n";
+    bool c = false;
+    for (int k : changed) c = c || k == i;
+    b += (c ? "other " : "line ") + std::to_string(i) + "\n";
+  }
+  return {a, b};
+}
+
+TEST_F(Layout, PanesTakeSixAndSevenThirteenthsOfAnyWidth) {
+  Open(Write("a", Lines(10)), Write("b", Lines(11)));
+  QWidget* client = Child()->GetWidget();
+  const struct {
+    int width, paneWidth, rightX;
+  } cases[] = {
+      {1000, 461, 538},
+      {13, 6, 7},
+      // Past 4,681 pixels a 16-bit product would wrap.
+      {4682, 2160, 2521},
+      {5000, 2307, 2692},
+  };
+  for (const auto& c : cases) {
+    client->resize(c.width, 400);  // a size event for the window
+    EXPECT_EQ(Left()->geometry(), QRect(0, 0, c.paneWidth, 399)) << c.width;
+    EXPECT_EQ(Right()->geometry(), QRect(c.rightX, 0, c.paneWidth, 399)) << c.width;
+    EXPECT_EQ(Child()->GetPaneWidth(), c.paneWidth);
+    EXPECT_EQ(Child()->GetRightPaneX(), c.rightX);
+  }
+}
+
+TEST_F(Selection, FirstSelectionComesBeforeAnySizeAndPutsTheLineAboveOnTop) {
+  auto [a, b] = Pair(300, {150, 151});
+  Open(Write("a", a), Write("b", b));
+  ASSERT_EQ(Records(), (std::vector<std::array<int, 4>>{{150, 153, 150, 153}}));
+  // No client height yet: the taller-than-the-view branch, line 149 on top.
+  EXPECT_EQ(FirstVisible(Left()), 149);
+  EXPECT_EQ(FirstVisible(Right()), 149);
+  EXPECT_EQ(Sel(Left()), std::to_string(LineStart(Left(), 150)) + "-" +
+                             std::to_string(LineStart(Left(), 152)));
+  // The view shows the difference, now that the window has its size.
+  EXPECT_GT(Left()->viewport()->height(), 10 * Child()->GetLineHeight());
+}
+
+TEST_F(Selection, CommandsCentreWithTheRealClientHeight) {
+  auto [a, b] = Pair(400, {20, 150, 151, 380});
+  Open(Write("a", a), Write("b", b));
+  ASSERT_EQ(Records().size(), 3u);
+  const int clientHeight = Child()->GetWidget()->height();
+  const int lineHeight = Child()->GetLineHeight();
+  const int lines = int(Send(Child()->GetLeftPane(), EM_GETLINECOUNT));
+
+  for (int step = 0; step < 2; ++step) {
+    const int before = FirstVisible(Left());
+    const auto next = Records()[std::size_t(step + 1)];
+    Command(CM_NEXTDIFF);
+    const int expected = std::min(before + CenterRangeDelta(before, lines, clientHeight, lineHeight,
+                                                            next[0], next[1]),
+                                  Left()->verticalScrollBar()->maximum());
+    EXPECT_EQ(FirstVisible(Left()), expected) << "step " << step;
+    EXPECT_EQ(FirstVisible(Right()), expected) << "step " << step;
+    EXPECT_EQ(Sel(Left()), std::to_string(LineStart(Left(), next[0])) + "-" +
+                               std::to_string(LineStart(Left(), next[1] - 1)));
+  }
+  // The middle difference sits in the middle of the view.
+  Command(CM_PREVDIFF);
+  const int rows = clientHeight / lineHeight;
+  EXPECT_NEAR(150 - FirstVisible(Left()), rows / 2, 2);
+}
+
+TEST_F(Selection, TallerThanTheViewStartsBelowTheTopLine) {
+  auto [a, b] = Pair(400, {5});
+  for (int i = 100; i < 200; ++i) b.replace(b.find("line " + std::to_string(i) + "\n"), 4, "edit");
+  Open(Write("a", a), Write("b", b));
+  ASSERT_EQ(Records().size(), 2u);
+  Command(CM_NEXTDIFF);
+  EXPECT_EQ(FirstVisible(Left()), 99);
+  EXPECT_EQ(FirstVisible(Right()), 99);
+}
+
+TEST_F(Selection, OneSidedDifferencesAndTheEndOfTheText) {
+  // Three lines only in file 2 after line 50; a last line without a line end
+  // that differs.
+  std::string a = Lines(60), b = Lines(60);
+  b.insert(b.find("line 50\n"), "new 1\nnew 2\nnew 3\n");
+  a += "last a";
+  b += "last b";
+  Open(Write("a", a), Write("b", b));
+  ASSERT_EQ(Records(), (std::vector<std::array<int, 4>>{{50, 51, 50, 54}, {60, 62, 63, 65}}));
+
+  // Lines only in file 2: the left selection is empty, at the start of the
+  // line where they belong.
+  const std::string at50 = std::to_string(LineStart(Left(), 50));
+  EXPECT_EQ(Sel(Left()), at50 + "-" + at50);
+  EXPECT_EQ(Right()->textCursor().selectedText().toStdString(),
+            std::string("new 1\u2029new 2\u2029new 3\u2029"));
+
+  // A difference that runs to the end: the line past it does not exist, and
+  // the selection runs to the end of the text.
+  Command(CM_NEXTDIFF);
+  EXPECT_EQ(Left()->textCursor().selectedText(), QString("last a"));
+  EXPECT_EQ(Right()->textCursor().selectedText(), QString("last b"));
+}
+
+TEST_F(Selection, IdenticalFilesSelectNothingAtTheTop) {
+  const std::string f = Write("a", Lines(100));
+  Open(f, f);
+  EXPECT_EQ(Child()->GetCurrentDiff(), nullptr);
+  EXPECT_EQ(Sel(Left()), "0-0");
+  EXPECT_EQ(FirstVisible(Left()), 0);
+}
+
+TEST_F(Navigation, EnablersFollowTheCurrentDifference) {
+  struct Step {
+    int command;  // 0: none, just look
+    const char* states;  // First, Prev, Next, Last
+    int current;  // index of the current difference, -1 for none
+  };
+  const struct {
+    const char* what;
+    std::initializer_list<int> changed;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"identical", {}, {{0, "0000", -1}, {CM_NEXTDIFF, "0000", -1}, {CM_LASTDIFF, "0000", -1}}},
+      {"one difference", {10}, {{0, "0000", 0}, {CM_LASTDIFF, "0000", 0}, {CM_FIRSTDIFF, "0000", 0}}},
+      {"three differences",
+       {10, 40, 70},
+       {{0, "0011", 0},
+        {CM_NEXTDIFF, "1111", 1},
+        {CM_LASTDIFF, "1100", 2},
+        {CM_NEXTDIFF, "1100", 2},  // arrives anyway: nothing changes
+        {CM_FIRSTDIFF, "0011", 0},
+        {CM_PREVDIFF, "0011", 0}}},
+  };
+  auto states = [this] {
+    std::string s;
+    for (int id : {CM_FIRSTDIFF, CM_PREVDIFF, CM_NEXTDIFF, CM_LASTDIFF}) s += Enabled(id) ? '1' : '0';
+    return s;
+  };
+  for (const auto& c : cases) {
+    auto [a, b] = Pair(100, c.changed);
+    Open(Write("a", a), Write("b", b));
+    for (const Step& s : c.steps) {
+      const std::string selBefore = Sel(Left());
+      const int fvBefore = FirstVisible(Left());
+      const DiffRec* currentBefore = Child()->GetCurrentDiff();
+      if (s.command) {
+        // Sent straight to the window, past the enablers, as a command that
+        // arrives anyway.
+        SendMessage(Child()->HWindow, WM_COMMAND, WPARAM(s.command), 0);
+        Pump();
+      }
+      EXPECT_EQ(states(), s.states) << c.what << " " << s.command;
+      int index = -1, i = 0;
+      for (const DiffRec* d = Child()->GetDiffs().First(); d; d = d->next, ++i)
+        if (d == Child()->GetCurrentDiff()) index = i;
+      EXPECT_EQ(index, s.current) << c.what << " " << s.command;
+      if (Child()->GetCurrentDiff() == currentBefore && s.command == CM_NEXTDIFF) {
+        EXPECT_EQ(Sel(Left()), selBefore) << c.what;
+        EXPECT_EQ(FirstVisible(Left()), fvBefore) << c.what;
+      }
+    }
+  }
+}
+
+TEST_F(Navigation, AcceleratorsAndToolbarReachTheWindow) {
+  auto [a, b] = Pair(100, {10, 40, 70});
+  Open(Write("a", a), Write("b", b));
+  QApplication::setActiveWindow(Frame());
+  Left()->setFocus();
+  const DiffRec* first = Child()->GetCurrentDiff();
+  QTest::keyClick(Left(), Qt::Key_L, Qt::ControlModifier);
+  Pump();
+  EXPECT_EQ(Child()->GetCurrentDiff(), Child()->GetDiffs().Last());
+  QTest::keyClick(Left(), Qt::Key_F, Qt::ControlModifier);
+  Pump();
+  EXPECT_EQ(Child()->GetCurrentDiff(), first);
+  QTest::keyClick(Left(), Qt::Key_N, Qt::ControlModifier);
+  Pump();
+  EXPECT_EQ(Child()->GetCurrentDiff(), first->next);
+  QTest::keyClick(Left(), Qt::Key_P, Qt::ControlModifier);
+  Pump();
+  EXPECT_EQ(Child()->GetCurrentDiff(), first);
+}
+
+}  // namespace
