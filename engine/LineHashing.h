@@ -25,8 +25,9 @@ struct LineHashing {
   void add(std::uint64_t word, bool fold_case) {
     if (fold_case) word = folded(word);
     xor_all ^= word;
+    // One multiply per word keeps the chain short; wide_hash mixes the high
+    // bits down at the end.
     wide = (wide ^ word) * 0xFF51AFD7ED558CCDull;
-    wide ^= wide >> 32;
   }
 
   std::uint8_t hash() const {
@@ -38,7 +39,8 @@ struct LineHashing {
   }
 
   std::uint32_t wide_hash(std::uint32_t length) const {
-    std::uint64_t w = (wide ^ length) * 0xC4CEB9FE1A85EC53ull;
-    return static_cast<std::uint32_t>(w ^ (w >> 29));
+    std::uint64_t w = wide ^ (wide >> 32) ^ length;
+    w *= 0xC4CEB9FE1A85EC53ull;
+    return static_cast<std::uint32_t>(w ^ (w >> 29) ^ (w >> 47));
   }
 };

@@ -21,6 +21,9 @@ struct LineRec {
   // reading their text. It changes no result.
   std::uint32_t wide_hash = 0;
   std::uint8_t hash = 0;      // line_hash of text: 8-bit XOR of the (folded) bytes
+  // Whether text holds only spaces and tabs before a line feed or its end;
+  // set when the record is read, for is_skippable.
+  bool blank = false;
   std::uint16_t length = 0;   // 0..254
   LineRec* prev = nullptr;         // previous record of the file; null for the first
   LineRec* next = nullptr;         // next record; null for the last one read so far

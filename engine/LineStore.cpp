@@ -62,18 +62,25 @@ void line_hash(LineRec* rec) {
   rec->wide_hash = h.wide_hash(rec->length);
 }
 
+namespace {
+// Only spaces and tabs before a line feed or the end of the text, where its
+// NUL was.
+bool blank_text(const char* text, int length) {
+  for (const char *p = text, *end = p + length; p < end; ++p) {
+    if (*p == '\n') return true;
+    if (*p != ' ' && *p != '\t') return false;
+  }
+  return true;
+}
+}  // namespace
+
 bool is_skippable(const LineRec* rec) {
   if (!rec) return false;
   const CompareSettings& cs = compare_settings;
   if (rec->line <= cs.header_lines) return true;
   if (rec->line > cs.page_length - cs.footer_lines) return true;
   if (cs.blank_lines_significant) return false;
-  // The end of the text is where its NUL was: blank.
-  for (const char *p = rec->text, *end = p + rec->length; p < end; ++p) {
-    if (*p == '\n') return true;
-    if (*p != ' ' && *p != '\t') return false;
-  }
-  return true;
+  return rec->blank;
 }
 
 bool lines_equal(const LineRec* a, const LineRec* b) {
@@ -114,6 +121,7 @@ LineRec* next_line(int f) {
   const void* nul = read.has_nul ? std::memchr(text, '\0', read.chars) : nullptr;  // a NUL ends the text
   rec->text = text;
   rec->length = static_cast<std::uint16_t>(nul ? static_cast<const char*>(nul) - text : read.chars);
+  rec->blank = blank_text(text, rec->length);
 
   rec->prev = at == &s.chain_head[f] ? nullptr : at;
   at->next = rec;

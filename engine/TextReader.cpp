@@ -41,12 +41,9 @@ void TextReader::close() {
   loaded.reset();
 }
 
-const std::shared_ptr<FileData>& TextReader::data() {
-  if (!loaded) {
-    loaded = std::make_shared<FileData>();
-    if (fd >= 0) loaded->load(fd, size_hint);
-  }
-  return loaded;
+void TextReader::load() {
+  loaded = std::make_shared<FileData>();
+  if (fd >= 0) loaded->load(fd, size_hint);
 }
 
 namespace {

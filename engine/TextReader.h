@@ -54,13 +54,18 @@ class TextReader {
   bool next_record(Record& out, bool fold_case);
 
   // The file's data (up to a 0x1A), read whole if it has not been yet.
-  const std::shared_ptr<FileData>& data();
+  const std::shared_ptr<FileData>& data() {
+    if (!loaded) load();
+    return loaded;
+  }
 
   // Whether a and b are regular files with the same bytes, found without
   // reading either into memory. False whenever in doubt.
   static bool same_regular_contents(const TextReader& a, const TextReader& b);
 
  private:
+  void load();
+
   int fd = -1;
   std::size_t size_hint = 0;  // the file's size when opened; 0 when not regular
   std::shared_ptr<FileData> loaded;

@@ -13,13 +13,14 @@
 // CanClose agrees, the window is destroyed and the object deleted.
 //
 // System menu and commands: GetSystemMenu gives the frame's system menu (a
-// QMenu behind the HMENU), laid out as ChildSystemMenu.h describes. Each item carries its system-command number as
-// its command (CommandIdOf in MenuBuilder.h), so that browsing the menu shows
-// the hints 61440... in the status bar. Restore, Minimize, Maximize, Close
-// and Next from that menu arrive at EvSysCommand, as do system commands sent to the
-// window (WM_SYSCOMMAND). The base EvSysCommand carries them out (restore,
-// minimise, maximise, close, next window); an override that does not call it
-// refuses the command. Move and Size are done by the frame itself.
+// QMenu behind the HMENU), laid out as ChildSystemMenu.h describes. Each item
+// carries its system-command number as its command (CommandIdOf in
+// MenuBuilder.h), so that browsing the menu shows the hints 61440... in the
+// status bar. Restore, Minimize, Maximize, Close and Next from that menu
+// arrive at EvSysCommand, as do system commands sent to the window
+// (WM_SYSCOMMAND). The base EvSysCommand carries them out (restore, minimise,
+// maximise, close, next window); an override that does not call it refuses
+// the command. Move and Size are done by the frame itself.
 #pragma once
 
 #include "platform/TFrameWindow.h"
