@@ -1,4 +1,6 @@
 // Open Files and Close Files, driven through their real dialogs.
+#include <QTimer>
+
 #include "tests/compare/CompareFixture.h"
 
 namespace {
@@ -37,6 +39,32 @@ TEST_F(OpenFiles, TwoDialogsThenTheComparisonFillsTheFrame) {
   bool found = false;
   for (QAction* a : Frame()->menuBar()->actions()) found = found || a->text() == "&Difference";
   EXPECT_TRUE(found);
+}
+
+// The comparison runs without the event loop: a timer that falls due while
+// the second dialog is closing fires only once the window is complete and
+// the hourglass is gone.
+TEST_F(OpenFiles, NothingRunsDuringTheComparison) {
+  const std::string one = Write("one.txt", Lines(3000));
+  std::string text2 = Lines(3000);
+  text2.replace(text2.find("line 1500\n"), 9, "changed");
+  const std::string two = Write("two.txt", text2);
+  bool fired = false, complete = false, arrow = false;
+  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(one)));
+  driver_.Then([&](QWidget* dialog) {
+    QTimer::singleShot(0, [&] {
+      fired = true;
+      complete = Child() && Child()->GetLeftPane()->HWindow && Child()->GetRightPane()->HWindow &&
+                 Child()->GetCurrentDiff();
+      arrow = QApplication::overrideCursor() == nullptr;
+    });
+    DialogDriver::ChooseFile(QString::fromStdString(two))(dialog);
+  });
+  Command(CM_OPENFILES);
+  ASSERT_TRUE(driver_.Done());
+  EXPECT_TRUE(fired);
+  EXPECT_TRUE(complete) << "events ran while the window was being built";
+  EXPECT_TRUE(arrow);
 }
 
 TEST_F(OpenFiles, CancellingChangesNothing) {

@@ -90,6 +90,24 @@ TEST_F(Selection, TallerThanTheViewStartsBelowTheTopLine) {
   EXPECT_EQ(FirstVisible(Right()), 99);
 }
 
+// 60,000 lines in a pane, most of them blank: the scroll to a difference
+// 40,000 lines down does not fit one 16-bit message, and must not wrap.
+TEST_F(Selection, ScrollsFartherThanSixteenBitsReach) {
+  const std::string a = "a\n" + std::string(40000, '\n') + "b\n" + std::string(20000, '\n') + "z\n";
+  std::string b = a;
+  b[40002] = 'x';
+  Open(Write("a", a), Write("b", b));
+  ASSERT_EQ(Records().size(), 1u);
+  const auto r = Records()[0];
+  ASSERT_GT(r[2], 32767) << r[0] << " " << r[1] << " " << r[2] << " " << r[3];
+  // The blank lines after it belong to the difference, which is taller than
+  // the view: the line above it comes to the top, 40,000 lines down.
+  EXPECT_EQ(FirstVisible(Right()), r[2] - 1);
+  Command(CM_FIRSTDIFF);
+  EXPECT_EQ(FirstVisible(Right()), r[2] - 1);
+  EXPECT_TRUE(Right()->textCursor().selectedText().startsWith("x"));
+}
+
 TEST_F(Selection, OneSidedDifferencesAndTheEndOfTheText) {
   // Three lines only in file 2 after line 50; a last line without a line end
   // that differs.
