@@ -17,7 +17,8 @@ namespace {
 // The file dialogs' flags: the chosen file must exist, no read-only check
 // box, and a prompt before overwriting.
 constexpr DWORD kFileDialogFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
-// The filter string is loaded into a buffer of this size.
+// The filter string is loaded into a buffer of this size: at most 255
+// characters and the NUL.
 constexpr int kFilterBufferSize = 256;
 // The toolbar's and status bar's font size, in points.
 constexpr int kGadgetFontPoints = 10;
@@ -74,7 +75,7 @@ void TMDIFileApp::InitMainWindow() {
 
   FileData.Flags = kFileDialogFlags;
   char filter[kFilterBufferSize];
-  LoadString(IDS_FILEFILTER, filter, kFilterBufferSize - 1);
+  LoadString(IDS_FILEFILTER, filter, kFilterBufferSize);
   FileData.SetFilter(filter);
 
   CurrentDiffBrush = CreateSolidBrush(RGB(255, 0, 0));

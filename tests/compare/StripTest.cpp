@@ -49,6 +49,38 @@ class Strip : public CompareFixture {
     while (last + 1 < int(column.size()) && column[std::size_t(last + 1)] == colour) ++last;
     return {first, last};
   }
+  // Every difference whose sides both lie inside the view: each side spans
+  // its corners (within a pixel) and starts one pixel above the top of the
+  // difference's first line as the pane draws it (within two). Returns how
+  // many sides were checked.
+  int CheckBandsInView(const QImage& img, const char* what) const {
+    const int height = Child()->GetWidget()->height();
+    const std::string left = Column(img, Child()->GetPaneWidth());
+    const std::string right = Column(img, Child()->GetRightPaneX() - 1);
+    int checked = 0;
+    for (const auto& r : Records()) {
+      const auto c = Corners(r);
+      const char colour = 'B';
+      const struct {
+        const std::string& column;
+        POINT top, bottom;
+        const EditControl* pane;
+        int firstLine;
+      } sides[] = {{left, c[0], c[1], Left(), r[0]}, {right, c[3], c[2], Right(), r[2]}};
+      for (const auto& side : sides) {
+        if (side.top.y == side.bottom.y || side.top.y < 1 || side.bottom.y >= height - 1) continue;
+        const int mid = (side.top.y + side.bottom.y) / 2;
+        const char shown = side.column[std::size_t(mid)];
+        EXPECT_TRUE(shown == 'R' || shown == colour) << what << ": no band at " << mid;
+        const auto [first, last] = Rows(side.column, shown, mid);
+        EXPECT_NEAR(first, side.top.y, 1) << what;
+        EXPECT_NEAR(last, side.bottom.y, 1) << what;
+        EXPECT_NEAR(first + 1, LineTop(side.pane, side.firstLine), 2) << what;
+        ++checked;
+      }
+    }
+    return checked;
+  }
   bool StripBlank(const QImage& img) const {
     for (int x = Child()->GetPaneWidth(); x < Child()->GetRightPaneX(); ++x)
       for (int y = 0; y < Child()->GetWidget()->height(); ++y)
@@ -230,6 +262,45 @@ TEST_F(Strip, AFailedPaintingLeavesTheStripBlankInThatWindowOnly) {
   Open(fa, fb);
   EXPECT_FALSE(Child()->HasPaintFailed());
   EXPECT_FALSE(StripBlank(Grab()));
+}
+
+// Two versions of a C source of three hundred lines, with edits of every
+// kind in view: the bands join the right lines.
+std::pair<std::string, std::string> SourcePair() {
+  std::string a, b;
+  for (int f = 0; f < 30; ++f) {
+    const std::string n = std::to_string(f);
+    const std::vector<std::string> body = {
+        "/* Computes step " + n + " of the table. */",
+        "static int step_" + n + "(int x, int y) {",
+        "  int total = x * " + n + ";",
+        "  for (int i = 0; i < y; ++i) {",
+        "    total += table[i] - " + n + ";",
+        "  }",
+        "  if (total < 0) return -" + n + ";",
+        "  return total;",
+        "}",
+        ""};
+    for (std::size_t k = 0; k < body.size(); ++k) {
+      a += body[k] + "\n";
+      if (f == 0 && k == 2) b += "  long total = x * 0L;\n";             // changed
+      else if (f == 1 && k == 6) continue;                               // deleted
+      else if (f == 2 && k == 4) b += "    total += table[i] - 2;\n    check(total);\n    log(i);\n";  // inserted
+      else if (f == 3 && (k == 3 || k == 4)) b += "  while (y-- > 0) /* " + std::to_string(k) + " */\n";
+      else b += body[k] + "\n";
+    }
+  }
+  return {a, b};
+}
+
+TEST_F(Strip, ARealSourceComparison) {
+  auto [a, b] = SourcePair();
+  Open(Write("step.c", a), Write("step-new.c", b));
+  ASSERT_GE(Records().size(), 4u);
+  const QImage img = Grab("strip-source");
+  EXPECT_GE(CheckBandsInView(img, "source"), 4);
+  Command(CM_LASTDIFF);
+  CheckBandsInView(Grab(), "source, at the last difference");
 }
 
 // A difference thousands of lines below the top of the view ends below the
