@@ -100,6 +100,7 @@ LineRec* next_line(int f) {
   assert(f == 1 || f == 2);
   LineStore& s = line_store;
   LineRec* at = s.cursor[f];
+  assert(at == &s.chain_head[f] || (at->prev ? at->prev->next == at : s.chain_head[f].next == at));
   if (at->next) {
     s.cursor[f] = at->next;
     return at->next;

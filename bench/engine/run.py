@@ -38,6 +38,8 @@ def measure(argv, runs):
             times.append(time.perf_counter() - start)
             if code not in (0, 1):
                 sys.exit("%s failed with status %d" % (" ".join(argv), code))
+        if not os.path.exists("/usr/bin/time"):
+            return statistics.median(times), float("nan")
         timed = subprocess.run(["/usr/bin/time", "-f", "%M"] + argv, stdout=null, stderr=subprocess.PIPE,
                                text=True)
     peak = int(timed.stderr.strip().splitlines()[-1])
@@ -55,7 +57,7 @@ def main():
     folder = args.folder or tempfile.mkdtemp(prefix="mivra-bench-")
     subprocess.run([sys.executable, os.path.join(HERE, "gen_pairs.py"), folder, "--seed", str(args.seed)],
                    check=True)
-    print("median of %d runs; peak memory is the largest resident set" % args.runs)
+    print("median of %d runs; peak memory is the largest resident set (GNU time; nan without it)" % args.runs)
     print("%-26s %10s %10s %7s %10s %10s" % ("pair", "mivra ms", "diff ms", "ratio", "mivra MiB", "diff MiB"))
     for name, title in PAIRS:
         one = os.path.join(folder, name + "1.txt")

@@ -13,6 +13,12 @@ using mivra_test::lines;
 
 std::string text_of(const LineRec* rec) { return std::string(rec->text, rec->length); }
 
+std::string block(const char* prefix, int count) {
+  std::string out;
+  for (int i = 1; i <= count; ++i) out += prefix + std::to_string(i) + "\n";
+  return out;
+}
+
 // "line/page:text" per record, text escaped, " *" after a skippable one.
 std::string dump_file1() {
   std::string out;
@@ -183,6 +189,23 @@ TEST_F(Store, HeaderAndFooterZonesAreSkippable) {
   EXPECT_EQ(dump_file1(), "1/1:h\\n* 2/1:a\\n 3/1:b\\n 4/1:f\\n* 1/2:h2\\n*");
 }
 
+// Leading pages are passed over file by file; the lines kept keep their
+// positions.
+TEST_F(Store, SkipLeadingPages) {
+  compare_settings.skip_pages_1 = 1;
+  compare_settings.skip_pages_2 = 2;
+  load(block("P", 66) + lines({"A"}), lines({"x", "\fy", "\fB"}));
+  skip_leading_pages();
+  LineRec* first1 = next_line(1);
+  LineRec* first2 = next_line(2);
+  ASSERT_NE(first1, nullptr);
+  ASSERT_NE(first2, nullptr);
+  EXPECT_EQ(text_of(first1), "A\n");
+  EXPECT_EQ(line_position(first1), 67);
+  EXPECT_EQ(text_of(first2), "\fB\n");
+  EXPECT_EQ(line_position(first2), 133);
+}
+
 TEST_F(Store, BlankLinesSignificant) {
   compare_settings.blank_lines_significant = 1;
   load(lines({"", " "}));
@@ -199,11 +222,6 @@ struct LookAheadCase {
   int outcome;
 };
 
-std::string block(const char* prefix, int count) {
-  std::string out;
-  for (int i = 1; i <= count; ++i) out += prefix + std::to_string(i) + "\n";
-  return out;
-}
 
 LookAheadCase distance(const char* name, int d, int limit, int outcome) {
   return {name, block("X", d) + block("L", 3), block("Y", d) + block("L", 3), limit, outcome};
