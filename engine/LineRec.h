@@ -28,6 +28,5 @@ struct LineRec {
   LineRec* prev = nullptr;         // previous record of the file; null for the first
   LineRec* next = nullptr;         // next record; null for the last one read so far
   LineRec* bucket_next = nullptr;  // next record of the file with the same hash
-  LineRec* same_text_next = nullptr;  // next one with the same wide_hash (see TextIndex)
   const char* text = nullptr;
 };

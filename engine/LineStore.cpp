@@ -181,8 +181,11 @@ void release_all_lines() {
 
 CandidateWalk first_candidate_from(int f, const LineRec* rec, int position) {
   LineStore& s = line_store;
-  if (s.indexing[f] && position >= s.indexed_from[f])
-    return {s.same_text[f].first_from(rec->wide_hash, position), true};
+  if (s.indexing[f] && position >= s.indexed_from[f]) {
+    TextIndex& index = s.same_text[f];
+    const std::uint32_t entry = index.first_from(rec->wide_hash, position);
+    return {entry ? index.record(entry) : nullptr, &index, entry};
+  }
   LineRec*& finger = s.bucket_finger[rec->hash][f];
   if (position < s.finger_position[rec->hash][f]) finger = nullptr;  // an earlier search: start over
   LineRec* entry = finger ? finger->bucket_next : s.buckets[rec->hash][f];
@@ -191,7 +194,7 @@ CandidateWalk first_candidate_from(int f, const LineRec* rec, int position) {
     entry = entry->bucket_next;
   }
   s.finger_position[rec->hash][f] = position;
-  return {entry, false};
+  return {entry, nullptr, 0};
 }
 
 void use_text_index(int f, int position) {

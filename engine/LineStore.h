@@ -100,11 +100,17 @@ int line_position(const LineRec* rec);
 // non-decreasing positions are cheap.
 struct CandidateWalk {
   LineRec* current;
-  bool by_text;
+  TextIndex* by_text;     // the index walked, or null for the bucket chain
+  std::uint32_t entry;    // by text: current's entry
 };
 CandidateWalk first_candidate_from(int f, const LineRec* rec, int position);
 inline void next_candidate(CandidateWalk& walk) {
-  walk.current = walk.by_text ? walk.current->same_text_next : walk.current->bucket_next;
+  if (!walk.by_text) {
+    walk.current = walk.current->bucket_next;
+    return;
+  }
+  walk.entry = walk.by_text->following(walk.entry);
+  walk.current = walk.entry ? walk.by_text->record(walk.entry) : nullptr;
 }
 
 // Starts file f's text index with its comparable records read so far from

@@ -12,7 +12,7 @@ namespace {
 constexpr std::size_t kInitialSlots = 1024;
 
 inline std::size_t slot_of(std::uint32_t key, std::size_t count) {
-  // The keys are FNV hashes already; mixing once more spreads their low bits.
+  // The keys are hashes already; mixing once more spreads their low bits.
   return static_cast<std::size_t>((key * 0x9E3779B1u) >> 7) & (count - 1);
 }
 }  // namespace
@@ -20,9 +20,20 @@ inline std::size_t slot_of(std::uint32_t key, std::size_t count) {
 void TextIndex::clear() {
   std::free(slots);
   std::free(chains);
+  std::free(entries);
   slots = nullptr;
   chains = nullptr;
-  slot_count = chain_count = chain_capacity = 0;
+  entries = nullptr;
+  slot_count = chain_count = chain_capacity = entry_count = entry_capacity = 0;
+}
+
+template <typename T>
+void TextIndex::grow(T*& array, std::size_t& capacity, std::size_t first) {
+  const std::size_t grown = capacity ? capacity * 2 : first;
+  void* moved = std::realloc(array, grown * sizeof(T));
+  if (!moved) report_out_of_memory();
+  array = static_cast<T*>(moved);
+  capacity = grown;
 }
 
 TextIndex::Slot* TextIndex::find(std::uint32_t key) const {
@@ -45,36 +56,32 @@ void TextIndex::grow_slots() {
 
 void TextIndex::add(LineRec* rec) {
   if ((chain_count + 1) * 2 > slot_count) grow_slots();
-  rec->same_text_next = nullptr;
+  if (entry_count == entry_capacity) grow(entries, entry_capacity, kInitialSlots);
+  entries[entry_count] = Entry{rec, line_position(rec), 0};
+  const std::uint32_t entry = static_cast<std::uint32_t>(++entry_count);
   Slot* s = find(rec->wide_hash);
   if (s->chain) {
     Chain& c = chains[s->chain - 1];
-    c.tail->same_text_next = rec;
-    c.tail = rec;
+    entries[c.tail - 1].next = entry;
+    c.tail = entry;
     return;
   }
-  if (chain_count == chain_capacity) {
-    const std::size_t grown = chain_capacity ? chain_capacity * 2 : kInitialSlots / 2;
-    void* moved = std::realloc(chains, grown * sizeof(Chain));
-    if (!moved) report_out_of_memory();
-    chains = static_cast<Chain*>(moved);
-    chain_capacity = grown;
-  }
-  chains[chain_count] = Chain{rec, rec, nullptr, 0};
+  if (chain_count == chain_capacity) grow(chains, chain_capacity, kInitialSlots / 2);
+  chains[chain_count] = Chain{entry, entry, 0, 0};
   s->key = rec->wide_hash;
   s->chain = static_cast<std::uint32_t>(++chain_count);
 }
 
-LineRec* TextIndex::first_from(std::uint32_t key, int position) {
-  if (!slots) return nullptr;
+std::uint32_t TextIndex::first_from(std::uint32_t key, int position) {
+  if (!slots) return 0;
   const Slot* s = find(key);
-  if (!s->chain) return nullptr;
+  if (!s->chain) return 0;
   Chain& c = chains[s->chain - 1];
-  if (position < c.finger_position) c.finger = nullptr;  // an earlier search: start over
-  LineRec* entry = c.finger ? c.finger->same_text_next : c.head;
-  while (entry && line_position(entry) < position) {
+  if (position < c.finger_position) c.finger = 0;  // an earlier search: start over
+  std::uint32_t entry = c.finger ? entries[c.finger - 1].next : c.head;
+  while (entry && entries[entry - 1].position < position) {
     c.finger = entry;
-    entry = entry->same_text_next;
+    entry = entries[entry - 1].next;
   }
   c.finger_position = position;
   return entry;

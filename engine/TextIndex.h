@@ -6,14 +6,15 @@
 
 struct LineRec;
 
-// Chains each file's comparable records by wide_hash, in file order, through
-// LineRec::same_text_next. Records with equal text (as lines_equal sees it)
-// share a wide hash, so a chain holds every record that can equal a given
-// one, and walking it in place of the 8-bit bucket chain visits the same
-// matching candidates in the same order, skipping only records that could
-// never be equal. It changes no result.
+// Chains each file's comparable records by wide_hash, in file order.
+// Records with equal text (as lines_equal sees it) share a wide hash, so a
+// chain holds every record that can equal a given one, and walking it in
+// place of the 8-bit bucket chain visits the same matching candidates in
+// the same order, skipping only records that could never be equal. It
+// changes no result.
 //
-// Owns its tables; records stay owned by the line store.
+// Entries are numbered from 1; 0 stands for none. Owns its tables; records
+// stay owned by the line store.
 class TextIndex {
  public:
   TextIndex() = default;
@@ -25,28 +26,40 @@ class TextIndex {
   void clear();
   // Appends rec at the tail of the chain of rec->wide_hash.
   void add(LineRec* rec);
-  // The first record of the chain for key whose line_position is at least
-  // position, or null. Calls with non-decreasing positions for a key walk its
+  // The first entry of the chain for key whose position is at least
+  // position, or 0. Calls with non-decreasing positions for a key walk its
   // chain only once.
-  LineRec* first_from(std::uint32_t key, int position);
+  std::uint32_t first_from(std::uint32_t key, int position);
+  // The entry after entry in its chain, or 0; entries added since are seen.
+  std::uint32_t following(std::uint32_t entry) const { return entries[entry - 1].next; }
+  LineRec* record(std::uint32_t entry) const { return entries[entry - 1].rec; }
 
  private:
+  struct Entry {
+    LineRec* rec;
+    int position;        // line_position of rec
+    std::uint32_t next;  // the next entry of the chain, or 0
+  };
   struct Slot {
     std::uint32_t key;
     std::uint32_t chain;  // index into chains plus 1; 0 marks an unused slot
   };
   struct Chain {
-    LineRec* head;
-    LineRec* tail;
-    LineRec* finger;  // last entry known to lie before finger_position
+    std::uint32_t head, tail;
+    std::uint32_t finger;  // last entry known to lie before finger_position, or 0
     int finger_position;
   };
   Slot* find(std::uint32_t key) const;
   void grow_slots();
+  template <typename T>
+  static void grow(T*& array, std::size_t& capacity, std::size_t first);
 
   Slot* slots = nullptr;
   std::size_t slot_count = 0;  // a power of two
   Chain* chains = nullptr;
   std::size_t chain_count = 0;
   std::size_t chain_capacity = 0;
+  Entry* entries = nullptr;
+  std::size_t entry_count = 0;
+  std::size_t entry_capacity = 0;
 };
