@@ -56,6 +56,11 @@ void MakeChildSystemMenu(QMdiSubWindow* frame) {
   menu->addSeparator();
   QAction* nextWindow = menu->addAction(QStringLiteral("Nex&t\tCtrl+F6"));
   nextWindow->setData(int(SC_NEXTWINDOW));
+  // Ctrl+F6 while the focus is in the child, as the system's MDI children
+  // take it.
+  nextWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F6));
+  nextWindow->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  frame->addAction(nextWindow);
   QPointer<QMdiSubWindow> guard(frame);
   QObject::connect(nextWindow, &QAction::triggered, frame, [guard] {
     if (guard) SendSysCommand(guard, SC_NEXTWINDOW);

@@ -7,7 +7,8 @@
 // system-command number (SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE,
 // SC_MAXIMIZE, SC_CLOSE, SC_NEXTWINDOW) as its command; its hint, the string
 // of that number, shows in the status bar while it is highlighted. Choosing
-// Restore, Minimize, Maximize, Close or Next sends WM_SYSCOMMAND with its
+// Restore, Minimize, Maximize, Close or Next (also Ctrl+F6 while the focus
+// is in the child) sends WM_SYSCOMMAND with its
 // number to the frame's client window (EvSysCommand); Move and Size start
 // Qt's pointer-driven move and size.
 #pragma once

@@ -39,6 +39,8 @@ TEST_F(OpenFiles, TwoDialogsThenTheComparisonFillsTheFrame) {
   bool found = false;
   for (QAction* a : Frame()->menuBar()->actions()) found = found || a->text() == "&Difference";
   EXPECT_TRUE(found);
+  const QByteArray grabs = qgetenv("MIVRA_GRAB_DIR");
+  if (!grabs.isEmpty()) Frame()->grab().save(QString::fromLocal8Bit(grabs) + "/frame-comparison.png");
 }
 
 // The comparison runs without the event loop: a timer that falls due while

@@ -59,6 +59,15 @@ TEST_F(SystemMenu, NextAndCloseWork) {
   Pump();
   EXPECT_EQ(app_->Client->GetActiveMDIChild(), other);
 
+  // Ctrl+F6 too.
+  app_->Client->ActivateChild(*compare);
+  Pump();
+  QApplication::setActiveWindow(Frame());
+  Left()->setFocus();
+  QTest::keyClick(Left(), Qt::Key_F6, Qt::ControlModifier);
+  Pump();
+  EXPECT_EQ(app_->Client->GetActiveMDIChild(), other);
+
   app_->Client->ActivateChild(*compare);
   Pump();
   item(SC_CLOSE)->trigger();
