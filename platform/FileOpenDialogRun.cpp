@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStringList>
 
 std::vector<DialogFilter> ParseDialogFilter(const std::string& filter) {
@@ -35,8 +36,27 @@ std::vector<DialogFilter> ParseDialogFilter(const std::string& filter) {
   return out;
 }
 
+namespace {
+
+// Qt's file dialog keeps its history, last folder and view settings in the
+// user's Qt settings file. The program keeps no settings and writes no files,
+// so that store is pointed at a place that cannot be created (a path below a
+// device file): nothing is read from it and nothing is written.
+void KeepNoDialogSettings() {
+  static const bool done = [] {
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+      QSettings::setPath(format, QSettings::UserScope,
+                         QStringLiteral("/dev/null/mivra-keeps-no-settings"));
+    return true;
+  }();
+  (void)done;
+}
+
+}  // namespace
+
 int RunFileOpenDialog(QWidget* parent, const std::string& title, const std::string& filter,
                       std::string& fileName, DWORD flags) {
+  KeepNoDialogSettings();
   QFileDialog dialog(parent, QString::fromStdString(title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);

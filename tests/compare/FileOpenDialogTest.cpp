@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include <unistd.h>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 #include "platform/FileOpenDialogRun.h"
@@ -90,6 +91,18 @@ TEST_F(FileOpenDialogTest, CancelAndMissingFiles) {
             IDCANCEL);
   EXPECT_TRUE(refusal.text.contains("missing.txt")) << refusal.text.toStdString();
   EXPECT_EQ(fs::current_path(), dir_);
+}
+
+// The dialog leaves no history or settings behind.
+TEST_F(FileOpenDialogTest, WritesNoSettings) {
+  driver_.Then(DialogDriver::ChooseFile("alpha.txt"));
+  std::string name;
+  ASSERT_EQ(RunFileOpenDialog(nullptr, "t", "All Files (*.*)|*.*|", name, OFN_FILEMUSTEXIST), IDOK);
+  // Where Qt's dialog keeps its state, there is none to be read back.
+  QSettings settings(QSettings::UserScope, QStringLiteral("QtProject"));
+  EXPECT_FALSE(settings.contains(QStringLiteral("FileDialog/lastVisited")))
+      << settings.fileName().toStdString();
+  EXPECT_FALSE(settings.contains(QStringLiteral("FileDialog/history")));
 }
 
 // Deep paths are ordinary; the name is never cut.
