@@ -32,7 +32,7 @@ class BoundedWriter {
   std::size_t used_ = 0;
 };
 
-struct Spec {
+struct Conversion {
   bool left = false;
   bool zero = false;
   std::size_t width = 0;
@@ -41,12 +41,12 @@ struct Spec {
 };
 
 // Writes text padded to the field width; zero padding goes after a sign.
-void Field(BoundedWriter& out, const Spec& spec, const char* text, std::size_t n) {
-  std::size_t pad = spec.width > n ? spec.width - n : 0;
-  if (spec.left) {
+void Field(BoundedWriter& out, const Conversion& conv, const char* text, std::size_t n) {
+  std::size_t pad = conv.width > n ? conv.width - n : 0;
+  if (conv.left) {
     out.Write(text, n);
     out.Repeat(' ', pad);
-  } else if (spec.zero) {
+  } else if (conv.zero) {
     if (n > 0 && text[0] == '-') {
       out.Put('-');
       ++text;
@@ -83,17 +83,17 @@ int wvsprintfn(char* buf, std::size_t size, const char* format, std::va_list arg
       continue;
     }
     const char* start = p++;
-    Spec spec;
+    Conversion conv;
     for (;; ++p) {
-      if (*p == '-') spec.left = true;
-      else if (*p == '0') spec.zero = true;
+      if (*p == '-') conv.left = true;
+      else if (*p == '0') conv.zero = true;
       else break;
     }
-    while (*p >= '0' && *p <= '9') spec.width = spec.width * 10 + std::size_t(*p++ - '0');
+    while (*p >= '0' && *p <= '9') conv.width = conv.width * 10 + std::size_t(*p++ - '0');
     if (*p == '.') {
-      spec.hasPrecision = true;
+      conv.hasPrecision = true;
       ++p;
-      while (*p >= '0' && *p <= '9') spec.precision = spec.precision * 10 + std::size_t(*p++ - '0');
+      while (*p >= '0' && *p <= '9') conv.precision = conv.precision * 10 + std::size_t(*p++ - '0');
     }
     if (*p == 'l') ++p;  // 32-bit; int is 32 bits here as well
     // 10 digits of a 32-bit number, a sign and a NUL.
@@ -103,15 +103,15 @@ int wvsprintfn(char* buf, std::size_t size, const char* format, std::va_list arg
       case 's': {
         const char* s = va_arg(args, const char*);
         if (s == nullptr) s = "(null)";
-        std::size_t n = spec.hasPrecision ? strnlen(s, spec.precision) : std::strlen(s);
-        Spec text = spec;
+        std::size_t n = conv.hasPrecision ? strnlen(s, conv.precision) : std::strlen(s);
+        Conversion text = conv;
         text.zero = false;
         Field(out, text, s, n);
         break;
       }
       case 'c': {
         char c = char(va_arg(args, int));
-        Field(out, spec, &c, 1);
+        Field(out, conv, &c, 1);
         break;
       }
       case 'd':
@@ -120,7 +120,7 @@ int wvsprintfn(char* buf, std::size_t size, const char* format, std::va_list arg
         std::uint32_t magnitude = v < 0 ? 0u - std::uint32_t(v) : std::uint32_t(v);
         char* first = Digits(magnitude, 10, false, end);
         if (v < 0) *--first = '-';
-        Field(out, spec, first, std::size_t(end - first));
+        Field(out, conv, first, std::size_t(end - first));
         break;
       }
       case 'u':
@@ -128,7 +128,7 @@ int wvsprintfn(char* buf, std::size_t size, const char* format, std::va_list arg
       case 'X': {
         std::uint32_t v = va_arg(args, std::uint32_t);
         char* first = Digits(v, *p == 'u' ? 10 : 16, *p == 'X', end);
-        Field(out, spec, first, std::size_t(end - first));
+        Field(out, conv, first, std::size_t(end - first));
         break;
       }
       case '%':
