@@ -16,7 +16,9 @@ TEST_F(OpenFiles, TwoDialogsThenTheComparisonFillsTheFrame) {
   DialogDriver::FileDialogSeen first, second;
   driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(one), &first));
   driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(two), &second));
-  Command(CM_OPENFILES);
+  // Ctrl+O, as a person starts it.
+  QTest::keyClick(Frame(), Qt::Key_O, Qt::ControlModifier);
+  Pump();
   ASSERT_TRUE(driver_.Done());
 
   EXPECT_EQ(first.title, QString("Mivra: File 1"));

@@ -1,4 +1,6 @@
 // The comparison window: layout, selection and centring, navigation.
+#include <QToolButton>
+
 #include "compare/DiffGeometry.h"
 #include "tests/compare/CompareFixture.h"
 
@@ -211,6 +213,24 @@ TEST_F(Navigation, AcceleratorsAndToolbarReachTheWindow) {
   QTest::keyClick(Left(), Qt::Key_P, Qt::ControlModifier);
   Pump();
   EXPECT_EQ(Child()->GetCurrentDiff(), first);
+
+  // The toolbar's buttons, enabled and greyed by the window's enablers.
+  auto button = [&](int id) -> QToolButton* {
+    for (auto* b : Frame()->findChildren<QToolButton*>())
+      if (b->property("commandId").toInt() == id) return b;
+    return nullptr;
+  };
+  ASSERT_NE(button(CM_NEXTDIFF), nullptr);
+  EXPECT_TRUE(button(CM_NEXTDIFF)->isEnabled());
+  EXPECT_FALSE(button(CM_PREVDIFF)->isEnabled());
+  QTest::mouseClick(button(CM_LASTDIFF), Qt::LeftButton);
+  Pump();
+  EXPECT_EQ(Child()->GetCurrentDiff(), Child()->GetDiffs().Last());
+  EXPECT_FALSE(button(CM_NEXTDIFF)->isEnabled());
+  EXPECT_TRUE(button(CM_FIRSTDIFF)->isEnabled());
+  QTest::mouseClick(button(CM_PREVDIFF), Qt::LeftButton);
+  Pump();
+  EXPECT_EQ(Child()->GetCurrentDiff(), first->next);
 }
 
 }  // namespace
