@@ -1,18 +1,18 @@
 #!/usr/bin/env python3
-"""Times programs from start until their comparison of two files is shown.
+"""Times programs from process start until their window is shown and painted.
 
-shown_time.py [--runs N] FILE1 FILE2 -- NAME TITLE COMMAND... [-- NAME TITLE COMMAND...]
+shown_time.py [--runs N] [--files FILE1 FILE2] -- NAME TITLE COMMAND... [-- NAME TITLE COMMAND...]
 
-Every COMMAND runs under one private Xvfb server, FILE1 and FILE2 appended to
-it (unless it contains {1} and {2}, which are replaced by them). A program's
-comparison counts as shown once one of its windows whose title matches the
-regular expression TITLE is visible and the program has then stopped using
-the processor (no CPU time used for IDLE seconds): programs that map their
-window first and compare afterwards are timed to the end of their work. The
-time is that of the last CPU use (or of the window, if later). Prints, per
-program, the median and minimum time from start to shown and the median peak
-resident memory (from GNU time), over N runs; the process is ended right
-after.
+Every COMMAND runs under one private Xvfb server. With --files, FILE1 and
+FILE2 are appended to it (unless it contains {1} and {2}, which are replaced
+by them); without, it starts with no files. A program counts as shown once one
+of its windows whose title matches the regular expression TITLE is visible and
+the program has then stopped using the processor for IDLE seconds, so that
+painting and any work done after the window is mapped are included: the time
+is that of the last CPU use (or of the window's showing, if later). The peak
+resident memory comes from GNU time. Prints per program the median and
+minimum time and the median peak memory over N runs. Runs alternate between
+the programs, so that all of them meet the same machine load.
 """
 import os
 import statistics
@@ -94,34 +94,41 @@ def one_run(env, command, title):
 
 def main():
     argv = sys.argv[1:]
-    runs = 5
-    if argv[:1] == ["--runs"]:
-        runs, argv = int(argv[1]), argv[2:]
-    f1, f2 = argv[0], argv[1]
-    groups, cur = [], None
-    for a in argv[2:]:
-        if a == "--":
-            cur = []
-            groups.append(cur)
+    runs, files = 5, []
+    while argv and argv[0] != "--":
+        if argv[0] == "--runs":
+            runs, argv = int(argv[1]), argv[2:]
+        elif argv[0] == "--files":
+            files, argv = argv[1:3], argv[3:]
         else:
-            cur.append(a)
+            sys.exit("usage: shown_time.py [--runs N] [--files FILE1 FILE2] -- NAME TITLE COMMAND...")
+    groups = []
+    for a in argv:
+        if a == "--":
+            groups.append([])
+        else:
+            groups[-1].append(a)
+    commands = {}
+    for name, title, *cmd in groups:
+        if files and "{1}" in cmd:
+            cmd = [c.replace("{1}", files[0]).replace("{2}", files[1]) for c in cmd]
+        else:
+            cmd = cmd + files
+        commands[name] = (title, cmd)
     xvfb, display = start_xvfb()
     env = dict(os.environ, DISPLAY=display)
     env.pop("QT_QPA_PLATFORM", None)
+    results = {name: ([], []) for name in commands}
     try:
-        print("%-10s %12s %12s %14s" % ("program", "median s", "min s", "peak RSS MiB"))
-        for name, title, *cmd in groups:
-            if "{1}" in cmd:
-                cmd = [c.replace("{1}", f1).replace("{2}", f2) for c in cmd]
-            else:
-                cmd = cmd + [f1, f2]
-            times, mems = [], []
-            for _ in range(runs):
+        for _ in range(runs):
+            for name, (title, cmd) in commands.items():
                 t, m = one_run(env, cmd, title)
                 if t is not None:
-                    times.append(t)
+                    results[name][0].append(t)
                 if m is not None:
-                    mems.append(m)
+                    results[name][1].append(m)
+        print("%-10s %12s %12s %14s" % ("program", "median s", "min s", "peak RSS MiB"))
+        for name, (times, mems) in results.items():
             if not times:
                 print("%-10s %12s" % (name, "not shown"))
                 continue
