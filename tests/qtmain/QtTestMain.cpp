@@ -1,6 +1,7 @@
-// Runs the tests inside a QApplication on Qt's offscreen platform, so that
-// they need no display. Qt is given the program's name only, as the program
-// gives it.
+// The main function of the window-layer tests: runs them inside a
+// QApplication on Qt's offscreen platform, so that they need no display.
+// Qt is given the program's name only, as the program gives it, so that
+// test options never reach it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
