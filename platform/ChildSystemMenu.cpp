@@ -51,6 +51,9 @@ void MakeChildSystemMenu(QMdiSubWindow* frame) {
   }
   if (close) {
     close->setData(int(SC_CLOSE));
+    // Qt gives Close the desktop's close key (Ctrl+W on X11); a child
+    // window closes with Ctrl+F4.
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     RouteToWindow(close, frame, SC_CLOSE);
   }
   menu->addSeparator();

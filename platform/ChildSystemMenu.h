@@ -3,7 +3,9 @@
 // Close, a separator, Next. For platform/ only.
 //
 // The menu is Qt's own system menu of the frame, edited in place so that
-// Qt's interactive move and size and its Ctrl+F4 stay. Each item carries its
+// Qt's interactive move and size and its close key stay; Close's key is
+// Ctrl+F4, as for every child window, whatever key the desktop binds to
+// closing (Ctrl+W on X11). Each item carries its
 // system-command number (SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE,
 // SC_MAXIMIZE, SC_CLOSE, SC_NEXTWINDOW) as its command; its hint, the string
 // of that number, shows in the status bar while it is highlighted. Choosing

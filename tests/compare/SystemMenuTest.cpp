@@ -76,6 +76,21 @@ TEST_F(SystemMenu, NextAndCloseWork) {
   for (TWindow* w : app_->Client->GetChildren()) EXPECT_EQ(dynamic_cast<MyMDIChild*>(w), nullptr);
 }
 
+TEST_F(SystemMenu, CloseIsCtrlF4AsForEveryChildWindow) {
+  Open(Write("a", Lines(5)), Write("b", Lines(6)));
+  QAction* close = nullptr;
+  for (QAction* a : MenuOf(GetSystemMenu(Child()->HWindow, FALSE))->actions())
+    if (a->data().toInt() == int(SC_CLOSE)) close = a;
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(close->shortcut().toString(), QString("Ctrl+F4"));
+
+  QApplication::setActiveWindow(Frame());
+  Left()->setFocus();
+  QTest::keyClick(Left(), Qt::Key_F4, Qt::ControlModifier);
+  Pump();
+  EXPECT_EQ(Child(), nullptr) << "Ctrl+F4 in a pane closes the comparison window";
+}
+
 TEST_F(SystemMenu, RestoreNeverUnmaximises) {
   Open(Write("a", Lines(5)), Write("b", Lines(6)));
   QMdiSubWindow* frame = ChildFrame();

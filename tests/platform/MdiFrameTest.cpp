@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -16,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "platform/ChildSystemMenu.h"
 #include "platform/CommandIds.h"
 #include "platform/Handles.h"
 #include "platform/TApplication.h"
@@ -335,6 +337,21 @@ TEST_F(MdiFrame, SystemMenuGoesThroughEvSysCommandAndShowsHints) {
   item(SC_CLOSE)->trigger();
   EXPECT_EQ(trail, "sys:61728 sys:61536 ");
   EXPECT_EQ(child->HWindow, nullptr);
+}
+
+TEST_F(MdiFrame, ChildCloseKeyIsCtrlF4WhateverTheDesktopBindsToClose) {
+  QMdiSubWindow frame;
+  frame.setWidget(new QWidget);
+  // An X11 desktop gives Qt's Close item its own close key, Ctrl+W.
+  QAction* close = nullptr;
+  for (QAction* a : frame.systemMenu()->actions())
+    if (!a->isSeparator()) close = a;
+  ASSERT_TRUE(close);
+  close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+
+  MakeChildSystemMenu(&frame);
+  EXPECT_EQ(close->data().toInt(), int(SC_CLOSE));
+  EXPECT_EQ(close->shortcut().toString(), QString("Ctrl+F4"));
 }
 
 TEST_F(MdiFrame, ExitClosesTheFrame) {
