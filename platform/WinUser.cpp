@@ -22,7 +22,13 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
                   QMessageBox::Ok, owner ? WidgetOf(owner) : nullptr);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
+  // A message box shows the arrow, also while the program shows the
+  // hourglass (a pane's load message comes in the middle of Open Files):
+  // it waits for the user, not the other way round.
+  const bool busy = QApplication::overrideCursor() != nullptr;
+  if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
   box.exec();
+  if (busy) QApplication::restoreOverrideCursor();
   return IDOK;
 }
 

@@ -44,4 +44,27 @@ TEST(MessageBoxes, ShowIconCaptionAndTextWithoutOwner) {
   }
 }
 
+TEST(MessageBoxes, ShowTheArrowAlsoUnderTheHourglass) {
+  // The shape the pointer has while the box is up: the application's
+  // override when there is one, else the widgets' own (the arrow over a box).
+  auto shown = [] {
+    const QCursor* c = QApplication::overrideCursor();
+    return c ? c->shape() : Qt::ArrowCursor;
+  };
+  for (bool hourglass : {false, true}) {
+    SCOPED_TRACE(hourglass);
+    if (hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
+    Qt::CursorShape during = Qt::BlankCursor;
+    QTimer::singleShot(0, [&] {
+      during = shown();
+      if (QWidget* box = QApplication::activeModalWidget()) qobject_cast<QMessageBox*>(box)->accept();
+    });
+    MessageBox(nullptr, "Unable to read file x from disk.", "Mivra", MB_ICONEXCLAMATION);
+    EXPECT_EQ(during, Qt::ArrowCursor);
+    EXPECT_EQ(shown(), hourglass ? Qt::WaitCursor : Qt::ArrowCursor) << "as before the box";
+    if (hourglass) QApplication::restoreOverrideCursor();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  }
+}
+
 }  // namespace
