@@ -67,6 +67,21 @@ inline std::uint64_t bytes_equal(std::uint64_t word, unsigned char c) {
 // and testing each word for them cost more than the rest of the scan.
 std::size_t scan(const char* p, std::size_t n, bool fold_case, LineHashing& hashing, bool& feed) {
   std::size_t i = 0;
+  // Sixteen bytes at a time while no line feed is among them: the vector
+  // test and fold cost about half as much per byte as the word-wise ones.
+  // The words hashed are the same, in the same order.
+  using Chunk = std::uint8_t __attribute__((vector_size(16)));
+  using ChunkWords = std::uint64_t __attribute__((vector_size(16)));
+  for (; n - i >= 16; i += 16) {
+    Chunk chunk;
+    std::memcpy(&chunk, p + i, 16);
+    const ChunkWords feeds = reinterpret_cast<ChunkWords>(chunk == '\n');
+    if (feeds[0] | feeds[1]) break;  // the word loop finds it
+    if (fold_case) chunk ^= ((chunk >= 'a') & (chunk <= 'z')) & 0x20;
+    const ChunkWords words = reinterpret_cast<ChunkWords>(chunk);
+    hashing.add(words[0], false);  // folded already
+    hashing.add(words[1], false);
+  }
   // Whole words need no mask until the one with the line feed.
   for (; n - i >= 8; i += 8) {
     std::uint64_t word;
