@@ -198,7 +198,20 @@ void reposition(int f, LineRec* rec) {
   s.cursor[f] = (rec && rec->prev) ? rec->prev : &s.chain_head[f];
 }
 
-void discard_line(int, LineRec*) {}
+void discard_line(int f, LineRec* rec) {
+  // The finder discards the lines it has passed, most of them in runs of
+  // matching lines. Moving the fingers along with it means that a search
+  // after such a run starts next to its position; otherwise it walked the
+  // bucket chain on from an older finger, a cache miss per entry, which
+  // took a tenth of a typical comparison. Any finger before the search
+  // position leads to the same entries.
+  if (!rec || is_skippable(rec)) return;  // in no bucket chain
+  const int position = line_position(rec);
+  int& finger_position = line_store.finger_position[rec->hash][f];
+  if (finger_position > position) return;  // the finger may be further on already
+  line_store.bucket_finger[rec->hash][f] = rec;
+  finger_position = position + 1;
+}
 
 void release_all_lines() {
   line_store.arena.release();
