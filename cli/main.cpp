@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <sys/stat.h>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,17 @@ int usage_error(const char* what) {
   return kTrouble;
 }
 
+// Whether both names lead to one stream, such as standard input named
+// twice: read once for each name, each side would get only part of it.
+bool same_stream(const char* name1, const char* name2) {
+  struct stat one, two;
+  if (stat(name1, &one) != 0 || stat(name2, &two) != 0) return false;
+  return one.st_dev == two.st_dev && one.st_ino == two.st_ino && !S_ISREG(one.st_mode) && !S_ISDIR(one.st_mode);
+}
+
 int compare(const char* name1, const char* name2, bool records_only) {
+  // A stream compared with itself has no differences.
+  if (same_stream(name1, name2)) return kSame;
   RecordTrace trace1, trace2;
   RunOptions options;
   options.mode = TDiff::OpenMode::AnyReadable;

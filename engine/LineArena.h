@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 // Every allocation lives until release(). Running out of memory ends the
 // program through report_out_of_memory, so allocate never returns null.
@@ -14,12 +15,22 @@ class LineArena {
   LineArena& operator=(const LineArena&) = delete;
 
   // size bytes aligned to align, a power of two no larger than that of
-  // std::max_align_t.
-  void* allocate(std::size_t size, std::size_t align);
+  // std::max_align_t. Inline while the block has room: the line store
+  // allocates once per line, and a call for it cost a fifth as much as
+  // reading the line.
+  void* allocate(std::size_t size, std::size_t align) {
+    char* start = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(free_begin) + align - 1) & ~(align - 1));
+    if (!free_begin || static_cast<std::size_t>(free_end - start) < size) return allocate_in_new_block(size);
+    free_begin = start + size;
+    return start;
+  }
   // Frees every block.
   void release();
 
  private:
+  // Starts a block that holds at least size bytes and returns them.
+  void* allocate_in_new_block(std::size_t size);
+
   // Blocks grow from the first size to the largest, doubling: a small
   // comparison takes little memory, a large one calls the allocator rarely.
   static constexpr std::size_t kFirstBlockBytes = 64 * 1024;

@@ -64,11 +64,25 @@ void line_hash(LineRec* rec) {
 
 namespace {
 // Only spaces and tabs before a line feed or the end of the text, where its
-// NUL was.
+// NUL was. Past the first character, eight at a time: indentation puts
+// runs of spaces at the start of most lines of code. The text may be read a
+// word past its end (FileData::kReadPastEnd); those bytes are masked off.
 bool blank_text(const char* text, int length) {
-  for (const char *p = text, *end = p + length; p < end; ++p) {
-    if (*p == '\n') return true;
-    if (*p != ' ' && *p != '\t') return false;
+  if (length == 0) return true;
+  if (text[0] != ' ' && text[0] != '\t') return text[0] == '\n';
+  constexpr std::uint64_t kOnes = LineHashing::kOnes;
+  // The 0x80 bit of every byte of word that is not c, exactly: no carry
+  // crosses from one byte into the next.
+  auto bytes_other_than = [](std::uint64_t word, unsigned char c) {
+    const std::uint64_t v = word ^ (c * kOnes);
+    return (((v & (0x7f * kOnes)) + 0x7f * kOnes) | v) & (0x80 * kOnes);
+  };
+  for (int i = 1; i < length; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text + i, 8);
+    std::uint64_t others = bytes_other_than(word, ' ') & bytes_other_than(word, '\t');
+    if (length - i < 8) others &= (1ull << (8 * (length - i))) - 1;
+    if (others) return text[i + __builtin_ctzll(others) / 8] == '\n';
   }
   return true;
 }
@@ -109,7 +123,9 @@ LineRec* next_line(int f) {
   const bool fold_case = !compare_settings.case_significant;
   if (!s.stream[f].next_record(read, fold_case)) return nullptr;  // end of file: nothing changes
 
-  LineRec* rec = new (s.arena.allocate(sizeof(LineRec), alignof(LineRec))) LineRec;
+  // The record is built in locals and written once: constructing it first
+  // and filling it in afterwards stored most of its fields twice.
+  void* const memory = s.arena.allocate(sizeof(LineRec), alignof(LineRec));
   const char* text = read.bytes;
   if (read.has_cr) {
     // The text without its carriage returns, in the store's own memory.
@@ -120,33 +136,43 @@ LineRec* next_line(int f) {
     text = copy;
   }
   const void* nul = read.has_nul ? std::memchr(text, '\0', read.chars) : nullptr;  // a NUL ends the text
-  rec->text = text;
-  rec->length = static_cast<std::uint16_t>(nul ? static_cast<const char*>(nul) - text : read.chars);
-  rec->blank = blank_text(text, rec->length);
+  const auto length = static_cast<std::uint16_t>(nul ? static_cast<const char*>(nul) - text : read.chars);
 
-  rec->prev = at == &s.chain_head[f] ? nullptr : at;
-  at->next = rec;
-  s.cursor[f] = rec;
+  LineRec hashed;
+  hashed.text = text;
+  hashed.length = length;
   if (read.has_cr || read.has_nul) {
-    line_hash(rec);
+    line_hash(&hashed);
   } else {
     // The reader hashed the bytes while scanning them.
-    rec->hash = read.hashing.hash();
-    rec->wide_hash = read.hashing.wide_hash(rec->length);
+    hashed.hash = read.hashing.hash();
+    hashed.wide_hash = read.hashing.wide_hash(length);
 #ifndef NDEBUG
-    LineRec check = *rec;
+    LineRec check = hashed;
     line_hash(&check);
-    assert(check.hash == rec->hash && check.wide_hash == rec->wide_hash);
+    assert(check.hash == hashed.hash && check.wide_hash == hashed.wide_hash);
 #endif
   }
 
-  if ((rec->length > 0 && text[0] == '\f') || s.line_count[f] > compare_settings.page_length) {
+  if ((length > 0 && text[0] == '\f') || s.line_count[f] > compare_settings.page_length) {
     ++s.page_count[f];
     s.line_count[f] = 1;
   }
-  rec->line = s.line_count[f]++;
-  rec->page = s.page_count[f];
+  LineRec* const rec = new (memory) LineRec{
+      s.line_count[f]++,
+      s.page_count[f],
+      hashed.wide_hash,
+      hashed.hash,
+      blank_text(text, length),
+      length,
+      at == &s.chain_head[f] ? nullptr : at,  // prev
+      nullptr,                                // next
+      nullptr,                                // bucket_next
+      text,
+  };
   assert(rec->line >= 1 && rec->line <= compare_settings.page_length);
+  at->next = rec;
+  s.cursor[f] = rec;
 
   const bool skippable = is_skippable(rec);
   if (!skippable) {
@@ -172,7 +198,20 @@ void reposition(int f, LineRec* rec) {
   s.cursor[f] = (rec && rec->prev) ? rec->prev : &s.chain_head[f];
 }
 
-void discard_line(int, LineRec*) {}
+void discard_line(int f, LineRec* rec) {
+  // The finder discards the lines it has passed, most of them in runs of
+  // matching lines. Moving the fingers along with it means that a search
+  // after such a run starts next to its position; otherwise it walked the
+  // bucket chain on from an older finger, a cache miss per entry, which
+  // took a tenth of a typical comparison. Any finger before the search
+  // position leads to the same entries.
+  if (!rec || is_skippable(rec)) return;  // in no bucket chain
+  const int position = line_position(rec);
+  int& finger_position = line_store.finger_position[rec->hash][f];
+  if (finger_position > position) return;  // the finger may be further on already
+  line_store.bucket_finger[rec->hash][f] = rec;
+  finger_position = position + 1;
+}
 
 void release_all_lines() {
   line_store.arena.release();

@@ -81,8 +81,10 @@ bool lines_equal(const LineRec* a, const LineRec* b);
 // Computes rec->hash (and rec->wide_hash) from rec->text.
 void line_hash(LineRec* rec);
 
-// Marks a record as finished with. Does nothing: every record stays in its
-// chain until release_all_lines.
+// Marks a record of file f as finished with: later searches of file f
+// start after it. Every record stays in its chains until release_all_lines;
+// a comparable one becomes its bucket's finger, if it lies beyond it, which
+// changes no result.
 void discard_line(int f, LineRec* rec);
 
 // Releases every record of both files. The heads, cursors and buckets then

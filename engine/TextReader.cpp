@@ -44,6 +44,8 @@ void TextReader::close() {
 void TextReader::load() {
   loaded = std::make_shared<FileData>();
   if (fd >= 0) loaded->load(fd, size_hint);
+  next_cr = next_of(*loaded, '\r', 0);
+  next_nul = next_of(*loaded, '\0', 0);
 }
 
 namespace {
@@ -58,35 +60,63 @@ inline std::uint64_t bytes_equal(std::uint64_t word, unsigned char c) {
 }
 
 // The length of the stretch from p up to and including the first line feed
-// within n bytes (n when there is none), and whether it holds a line feed,
-// a carriage return or a NUL; its bytes are hashed on the way. Eight bytes
-// at a time: p may be read up to FileData::kReadPastEnd bytes past n.
-std::size_t scan(const char* p, std::size_t n, bool fold_case, LineHashing& hashing, bool& feed, bool& cr,
-                 bool& nul) {
-  std::uint64_t crs = 0, nuls = 0;
-  for (std::size_t i = 0;; i += 8) {
+// within n bytes (n when there is none), and whether it holds a line feed;
+// its bytes are hashed on the way. Eight bytes at a time: p may be read up
+// to FileData::kReadPastEnd bytes past n. Carriage returns and NULs are
+// found once per file instead (see next_record): a line rarely has them,
+// and testing each word for them cost more than the rest of the scan.
+std::size_t scan(const char* p, std::size_t n, bool fold_case, LineHashing& hashing, bool& feed) {
+  std::size_t i = 0;
+  // Sixteen bytes at a time while no line feed is among them: the vector
+  // test and fold cost about half as much per byte as the word-wise ones.
+  // The words hashed are the same, in the same order.
+  using Chunk = std::uint8_t __attribute__((vector_size(16)));
+  using ChunkWords = std::uint64_t __attribute__((vector_size(16)));
+  for (; n - i >= 16; i += 16) {
+    Chunk chunk;
+    std::memcpy(&chunk, p + i, 16);
+    const ChunkWords feeds = reinterpret_cast<ChunkWords>(chunk == '\n');
+    if (feeds[0] | feeds[1]) break;  // the word loop finds it
+    if (fold_case) chunk ^= ((chunk >= 'a') & (chunk <= 'z')) & 0x20;
+    const ChunkWords words = reinterpret_cast<ChunkWords>(chunk);
+    hashing.add(words[0], false);  // folded already
+    hashing.add(words[1], false);
+  }
+  // Whole words need no mask until the one with the line feed.
+  for (; n - i >= 8; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, p + i, 8);
-    const std::size_t avail = n - i;
-    std::uint64_t valid = avail >= 8 ? ~0ull : (1ull << (8 * avail)) - 1;
-    const std::uint64_t feeds = bytes_equal(word, '\n') & valid;
-    if (feeds) {
+    if (const std::uint64_t feeds = bytes_equal(word, '\n')) {
       const int k = __builtin_ctzll(feeds) / 8;  // the first line feed (little-endian)
-      valid = k == 7 ? ~0ull : (1ull << (8 * (k + 1))) - 1;
+      hashing.add(k == 7 ? word : word & ((1ull << (8 * (k + 1))) - 1), fold_case);
+      feed = true;
+      return i + static_cast<std::size_t>(k) + 1;
     }
-    crs |= bytes_equal(word, '\r') & valid;
-    nuls |= bytes_equal(word, 0) & valid;
-    hashing.add(word & valid, fold_case);
-    if (feeds || avail <= 8) {
-      feed = feeds != 0;
-      cr = crs != 0;
-      nul = nuls != 0;
-      return feeds ? i + static_cast<std::size_t>(__builtin_ctzll(feeds) / 8) + 1 : n;
-    }
+    hashing.add(word, fold_case);
   }
+  feed = false;
+  if (i == n) return n;
+  // The last, partial word: bytes from n on are not the record's.
+  std::uint64_t word;
+  std::memcpy(&word, p + i, 8);
+  std::uint64_t valid = (1ull << (8 * (n - i))) - 1;
+  if (const std::uint64_t feeds = bytes_equal(word, '\n') & valid) {
+    const int k = __builtin_ctzll(feeds) / 8;
+    valid = (1ull << (8 * (k + 1))) - 1;  // k < 7 here
+    feed = true;
+    n = i + static_cast<std::size_t>(k) + 1;
+  }
+  hashing.add(word & valid, fold_case);
+  return n;
 }
 
 }  // namespace
+
+std::size_t TextReader::next_of(const FileData& file, char c, std::size_t from) {
+  if (from >= file.size()) return file.size();
+  const void* found = std::memchr(file.data() + from, c, file.size() - from);
+  return found ? static_cast<std::size_t>(static_cast<const char*>(found) - file.data()) : file.size();
+}
 
 bool TextReader::next_record(Record& out, bool fold_case) {
   const FileData& file = *data();
@@ -101,16 +131,19 @@ bool TextReader::next_record(Record& out, bool fold_case) {
   out.bytes = start;
   out.offset = pos;
   out.line = line_feeds;
-  bool feed = false, cr = false, nul = false;
+  bool feed = false;
   out.hashing = LineHashing();
-  const std::size_t span = scan(start, room, fold_case, out.hashing, feed, cr, nul);
-  if (!cr) {
+  const std::size_t span = scan(start, room, fold_case, out.hashing, feed);
+  const std::size_t span_end = pos + span;
+  if (next_cr < pos) next_cr = next_of(file, '\r', pos);
+  if (next_cr >= span_end) {
     // No carriage return before the record's end: it is the bytes as they are.
+    if (next_nul < pos) next_nul = next_of(file, '\0', pos);
     out.span = out.chars = static_cast<int>(span);
     out.has_cr = false;
-    out.has_nul = nul;
+    out.has_nul = next_nul < span_end;
     if (feed) ++line_feeds;
-    pos += span;
+    pos = span_end;
     return true;
   }
   // Carriage returns are dropped and do not count towards the 254.

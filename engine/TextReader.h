@@ -65,10 +65,17 @@ class TextReader {
 
  private:
   void load();
+  // The offset of the first c in file at or after from; its size if none.
+  static std::size_t next_of(const FileData& file, char c, std::size_t from);
 
   int fd = -1;
   std::size_t size_hint = 0;  // the file's size when opened; 0 when not regular
   std::shared_ptr<FileData> loaded;
   std::size_t pos = 0;
   long line_feeds = 0;
+  // Offsets of the first carriage return and the first NUL (the data's
+  // size when there is none) at or after some offset up to pos; below pos,
+  // they are looked for again. One memchr then serves many records, and a
+  // file without either needs just one.
+  std::size_t next_cr = 0, next_nul = 0;
 };

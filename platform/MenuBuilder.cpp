@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProxyStyle>
+#include <functional>
 
 #include "platform/TApplication.h"
 #include "platform/TCommandEnabler.h"
@@ -20,6 +21,22 @@ class TMenuStyle : public QProxyStyle {
     if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
     return QProxyStyle::styleHint(hint, option, widget, data);
   }
+};
+
+// Runs check once the menu has handled each pointer move or leave, when its
+// highlighted item may have changed.
+class THighlightWatch : public QObject {
+ public:
+  THighlightWatch(QMenu* menu, std::function<void()> check) : QObject(menu), Check(std::move(check)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave)
+      QMetaObject::invokeMethod(this, Check, Qt::QueuedConnection);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> Check;
 };
 
 QStyle* menuStyle() {
@@ -89,6 +106,12 @@ void TrackMenuHints(QMenu* menu) {
   QObject::connect(menu, &QMenu::aboutToHide, menu, [frameOf] {
     if (TDecoratedMDIFrame* f = frameOf()) f->SetHintCommand(-1);
   });
+  // The pointer on a separator, or gone off the menu, leaves no item
+  // highlighted, and Qt says so by no signal: the hint then is empty.
+  menu->installEventFilter(new THighlightWatch(menu, [menu, frameOf] {
+    if (!menu->isVisible() || menu->activeAction()) return;
+    if (TDecoratedMDIFrame* f = frameOf()) f->SetHintCommand(0);
+  }));
 }
 
 void UpdateMenuStates(QMenu* menu, TFrameWindow& frame) {

@@ -23,9 +23,9 @@ QString MenuText(const std::string& label);
 // The command of action; 0 for popups, separators and foreign actions.
 int CommandIdOf(const QAction* action);
 // While menu is open, the main frame's status bar shows the hint of its
-// highlighted item (an empty one for a popup), greyed items included; it
-// clears when the menu closes. No hint shows unless the main frame tracks
-// menu selection.
+// highlighted item, greyed items included, and an empty one while the popup
+// itself, a separator or no item is highlighted; it clears when the menu
+// closes. No hint shows unless the main frame tracks menu selection.
 void TrackMenuHints(QMenu* menu);
 // Enables, greys and checks menu's items after their enablers on frame's
 // command route.

@@ -135,6 +135,9 @@ TEST(Inputs, DevNullPipesAndProcessSubstitution) {
       {"printf 'A\\nX\\nB\\nC\\nD\\n' | " + mivra_diff({file, "-"}), "1a2\n> X\n"},
       {mivra_diff({file}) + " <(printf 'A\\nB\\nC\\nD\\nE\\n')", "4a5\n> E\n"},
       {mivra_diff({}) + " <(printf 'A\\nB\\nC\\nD\\n') " + quoted(file), ""},
+      // Standard input twice is one stream, the same on both sides.
+      {"printf 'A\\nB\\n' | " + mivra_diff({"-", "-"}), ""},
+      {"printf 'A\\nB\\n' | " + mivra_diff({"/dev/stdin", "-"}), ""},
   };
   for (const auto& c : cases) {
     CommandResult r = run_command(c.script);

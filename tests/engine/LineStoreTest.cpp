@@ -58,6 +58,17 @@ const ReadCase kReadCases[] = {
     {"254_characters_split", std::string(254, 'x') + "\n", "1/1:" + std::string(254, 'x') + " 2/1:\\n*"},
     {"253_characters_whole", std::string(253, 'x') + "\n", "1/1:" + std::string(253, 'x') + "\\n"},
     {"cr_not_counted_in_254", std::string(253, 'x') + "\r\n", "1/1:" + std::string(253, 'x') + "\\n"},
+    // Blank tests past the first word of a line.
+    {"long_blank_line", std::string(17, ' ') + "\t \n", "1/1:" + std::string(17, ' ') + "\\t \\n*"},
+    {"indent_then_text", std::string(9, ' ') + "x\n" + std::string(8, ' ') + "\ty\n",
+     "1/1:" + std::string(9, ' ') + "x\\n 2/1:" + std::string(8, ' ') + "\\ty\\n"},
+    {"blank_to_the_end", "A\n" + std::string(12, ' '), "1/1:A\\n 2/1:" + std::string(12, ' ') + "*"},
+    {"nul_after_indent", std::string("          \0x\n", 13), "1/1:          *"},
+    // A carriage return or NUL far on leaves the lines before it alone.
+    {"cr_after_long_lines", std::string(40, 'a') + "\n" + std::string(20, 'b') + "\nC\rD\n",
+     "1/1:" + std::string(40, 'a') + "\\n 2/1:" + std::string(20, 'b') + "\\n 3/1:CD\\n"},
+    {"nul_after_long_lines", std::string(40, 'a') + "\n" + std::string("E\0F\nG\n", 6),
+     "1/1:" + std::string(40, 'a') + "\\n 2/1:E 3/1:G\\n"},
     {"long_line_in_three", std::string(600, 'y') + "\n",
      "1/1:" + std::string(254, 'y') + " 2/1:" + std::string(254, 'y') + " 3/1:" + std::string(92, 'y') + "\\n"},
 };
@@ -162,6 +173,75 @@ TEST_F(Store, CaseFoldsOnlyAToZ) {
   EXPECT_EQ(r[2]->hash ^ r[4]->hash, 0x20);
   EXPECT_FALSE(lines_equal(r[5], r[6]));
   EXPECT_TRUE(lines_equal(r[0], r[0]));
+}
+
+// The reader hashes lines as it scans them, many bytes at a time; its
+// hashes must be those of line_hash, and the 8-bit one the XOR of the
+// bytes with a-z folded, whatever the line's length and whatever bytes lie
+// next to the letters' ranges.
+TEST_F(Store, ReadingHashesLinesOfEveryLength) {
+  const std::string kBytes = "@AZ[`az{\xc1\xe1\x7f\x80 MiXeD\tCase";
+  std::string text;
+  for (int length = 0; length <= 70; ++length) {
+    for (int i = 0; i < length; ++i) text += kBytes[(i * 7 + length) % kBytes.size()];
+    text += '\n';
+  }
+  text += kBytes + kBytes;  // unterminated last line
+  load(text);
+  int count = 0;
+  while (LineRec* rec = next_line(1)) {
+    ++count;
+    unsigned char xor_all = 0;
+    for (int i = 0; i < rec->length; ++i) {
+      const auto c = static_cast<unsigned char>(rec->text[i]);
+      xor_all ^= (c >= 'a' && c <= 'z') ? c - 0x20 : c;
+    }
+    EXPECT_EQ(rec->hash, xor_all) << count;
+    LineRec again = *rec;
+    line_hash(&again);
+    EXPECT_EQ(again.wide_hash, rec->wide_hash) << count;
+  }
+  EXPECT_EQ(count, 72);
+}
+
+TEST_F(Store, LongLinesFoldOnlyAToZ) {
+  const std::string base = "Mixed Case Text: a Zebra, an Aardvark and a Lizard ";
+  std::string swapped = base;
+  for (char& c : swapped)
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) c ^= 0x20;
+  // Each of the last three differs from the first in one byte next to a
+  // letters' range, by the bit that folding clears.
+  load(lines({base + "@[\xc1", swapped + "@[\xc1", base + "`[\xc1", base + "@{\xc1", base + "@[\xe1"}));
+  LineRec* r[5];
+  for (LineRec*& rec : r) rec = next_line(1);
+  EXPECT_TRUE(lines_equal(r[0], r[1]));
+  for (int i = 2; i < 5; ++i) EXPECT_FALSE(lines_equal(r[0], r[i])) << i;
+}
+
+// Discarded lines move the search fingers on; searches from any position,
+// earlier ones included, still find the same candidates. "PP" has the hash
+// of an empty line, which is blank and in no bucket chain.
+TEST_F(Store, CandidatesAfterDiscardingLines) {
+  load(lines({"PP", "", "B", "PP", "", "PP", "PP"}));
+  std::vector<LineRec*> r;
+  while (LineRec* rec = next_line(1)) r.push_back(rec);
+  ASSERT_EQ(r.size(), 7u);
+  ASSERT_EQ(r[0]->hash, r[1]->hash);
+  auto candidates = [&](int position) {
+    std::string out;
+    for (CandidateWalk walk = first_candidate_from(1, r[0], position); walk.current; next_candidate(walk))
+      out += std::to_string(line_position(walk.current)) + " ";
+    return out;
+  };
+  EXPECT_EQ(candidates(1), "1 4 6 7 ");
+  discard_line(1, r[3]);
+  discard_line(1, r[4]);  // blank
+  discard_line(1, r[0]);  // before the finger
+  EXPECT_EQ(candidates(5), "6 7 ");
+  EXPECT_EQ(candidates(2), "4 6 7 ");
+  discard_line(1, r[1]);  // blank
+  EXPECT_EQ(candidates(3), "4 6 7 ");
+  EXPECT_EQ(candidates(7), "7 ");
 }
 
 TEST_F(Store, NullArguments) {

@@ -103,6 +103,43 @@ TEST_F(FrameStart, MenuOpenedFromTheMenuBarShowsHintsUntilItCloses) {
   EXPECT_EQ(Shown(), "last text");
 }
 
+// The pointer on a separator, or off the menu, highlights no item: the hint
+// of the item it came from must not stay.
+TEST_F(FrameStart, PointerOnASeparatorOrOffTheMenuShowsAnEmptyHint) {
+  ShowStatusText("last text");
+  QMenuBar* bar = Window()->menuBar();
+  // A menu follows the pointer only once it has travelled a little.
+  auto point = [](QWidget* w, QPoint at) {
+    for (int step = 0; step < 8; ++step) QTest::mouseMove(w, at + QPoint(step, 0));
+    QApplication::processEvents();
+  };
+  struct Case {
+    const char* popup;
+    int item;  // the item just above the separator
+    const char* hint;
+  } cases[] = {{"&File", 1, "Close Files in Window"}, {"&View", 1, "Toggles display of tool bar"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.popup);
+    QMenu* popup = Popup(c.popup);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(popup->menuAction()).center());
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activePopupWidget(), popup);
+    QList<QAction*> items = popup->actions();
+    point(popup, popup->actionGeometry(items[c.item]).center());
+    ASSERT_EQ(Shown(), c.hint);
+    ASSERT_TRUE(items[c.item + 1]->isSeparator());
+    point(popup, popup->actionGeometry(items[c.item + 1]).center());
+    EXPECT_EQ(Shown(), "") << "on the separator";
+    point(popup, popup->actionGeometry(items[c.item]).center());
+    ASSERT_EQ(Shown(), c.hint);
+    point(Window(), QPoint(500, 300));
+    EXPECT_EQ(Shown(), "") << "off the menu";
+    popup->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(Shown(), "last text");
+  }
+}
+
 TEST_F(FrameStart, ToolbarHasThirteenGadgetsAlongTheTop) {
   EXPECT_EQ(Window()->toolBarArea(Toolbar()), Qt::TopToolBarArea);
   EXPECT_EQ(Toolbar()->orientation(), Qt::Horizontal);
