@@ -304,30 +304,36 @@ TEST_F(Strip, ARealSourceComparison) {
 }
 
 // A difference thousands of lines below the top of the view ends below the
-// strip; in 16 bits its corner would wrap to the top.
+// strip; in 16 bits its corner would wrap to the top. Beyond about 5,500
+// lines its band is taller than Qt makes a polygon region of at all.
 TEST_F(Strip, FarCornersDoNotWrap) {
   // 16,000 different lines of three letters, within a pane's 65,534 bytes;
-  // file 2 has other lines in place of lines 10 to 2999.
+  // file 2 has other lines in place of lines 10 to end - 1.
   // (Lower case only: the comparison ignores case.)
   const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789";
   auto name = [&](int n, char first) {
     return std::string{first, letters[std::size_t(n / 36 % 36)], letters[std::size_t(n % 36)]} + "\n";
   };
-  std::string a, b;
-  for (int i = 0; i < 16000; ++i) {
-    a += name(i, letters[std::size_t(i / 1296)]);
-    b += (i >= 10 && i < 3000) ? name(i, '~') : name(i, letters[std::size_t(i / 1296)]);
+  for (int end : {3000, 8000}) {
+    SCOPED_TRACE(end);
+    std::string a, b;
+    for (int i = 0; i < 16000; ++i) {
+      a += name(i, letters[std::size_t(i / 1296)]);
+      b += (i >= 10 && i < end) ? name(i, '~') : name(i, letters[std::size_t(i / 1296)]);
+    }
+    ASSERT_LT(b.size(), 65535u);
+    Open(Write("a", a), Write("b", b));
+    ASSERT_EQ(Records(), (std::vector<std::array<int, 4>>{{10, end + 1, 10, end + 1}}));
+    Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+    Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+    // The right pane a line further down: the band's edges slope.
+    Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(1), 0));
+    const QImage img = Grab();
+    const std::string left = Column(img, Child()->GetPaneWidth());
+    const int top = Corners(Records()[0])[0].y;
+    EXPECT_EQ(left.substr(0, std::size_t(top - 1)), std::string(std::size_t(top - 1), '.'));
+    EXPECT_EQ(left.substr(std::size_t(top + 2)), std::string(left.size() - std::size_t(top + 2), 'R'));
   }
-  ASSERT_LT(b.size(), 65535u);
-  Open(Write("a", a), Write("b", b));
-  ASSERT_EQ(Records(), (std::vector<std::array<int, 4>>{{10, 3001, 10, 3001}}));
-  Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
-  Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
-  const QImage img = Grab();
-  const std::string left = Column(img, Child()->GetPaneWidth());
-  const int top = Corners(Records()[0])[0].y;
-  EXPECT_EQ(left.substr(0, std::size_t(top - 1)), std::string(std::size_t(top - 1), '.'));
-  EXPECT_EQ(left.substr(std::size_t(top + 2)), std::string(left.size() - std::size_t(top + 2), 'R'));
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPolygon>
+#include <QRegion>
+#include <vector>
 
 #include "platform/GdiObjects.h"
 #include "platform/TWindowDC.h"
 #include "platform/WinGdi.h"
+#include "platform/WinRegions.h"
 
 namespace {
 
@@ -86,6 +90,43 @@ TEST_F(Gdi, FailedTextMetricsLeaveTheRecordAlone) {
   EXPECT_FALSE(dc.GetTextMetrics(tm));
   EXPECT_EQ(tm.tmHeight, -7);
   EXPECT_FALSE(GetTextMetrics(nullptr, &tm));
+}
+
+// Polygons reaching far outside any device still make their region: what
+// falls in a device-sized window is what the same edges give when the far
+// corners are brought near (a region Qt makes without trouble).
+TEST_F(Gdi, FarReachingPolygonsFillWhatIsInView) {
+  struct Case {
+    const char* name;
+    std::vector<POINT> far, near;
+  } cases[] = {
+      {"tall rectangle", {{10, -5}, {10, 200000}, {50, 200000}, {50, -5}},
+       {{10, -5}, {10, 1000}, {50, 1000}, {50, -5}}},
+      {"from far above", {{10, -300000}, {10, 60}, {50, 60}, {50, -300000}},
+       {{10, -1000}, {10, 60}, {50, 60}, {50, -1000}}},
+      {"far to the right", {{0, 0}, {0, 50}, {400000, 50}, {400000, 0}},
+       {{0, 0}, {0, 50}, {4000, 50}, {4000, 0}}},
+      // A sloping edge that meets the edge of the device range at a whole
+      // pixel, so that cutting it there moves no pixel.
+      // Sloping edges that pass through whole pixels at the near corners.
+      {"sloping edges far below", {{0, 0}, {256, 262136}, {356, 262136}, {100, 0}},
+       {{0, 0}, {32, 32767}, {132, 32767}, {100, 0}}},
+      {"sloping edges far above", {{0, 0}, {-256, -262144}, {-156, -262144}, {100, 0}},
+       {{0, 0}, {-32, -32768}, {68, -32768}, {100, 0}}},
+      {"in view", {{5, 5}, {5, 90}, {60, 40}, {60, 20}}, {{5, 5}, {5, 90}, {60, 40}, {60, 20}}},
+  };
+  const QRegion window(-50, -100, 200, 200);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HRGN far = CreatePolygonRgn(c.far.data(), int(c.far.size()), ALTERNATE);
+    ASSERT_TRUE(far);
+    QPolygon near;
+    for (const POINT& p : c.near) near << QPoint(int(p.x), int(p.y));
+    const QRegion expected = QRegion(near, Qt::OddEvenFill) & window;
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(FindGdiObject(far)->region & window, expected);
+    DeleteObject(far);
+  }
 }
 
 }  // namespace
