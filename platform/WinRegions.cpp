@@ -38,21 +38,29 @@ QPolygon ClipEdge(const QPolygon& in, Inside inside, Cross cross) {
 
 // The point at x (or y) = edge on the segment a-b, which crosses it.
 QPoint AtX(QPoint a, QPoint b, int edge) {
-  const double t = double(edge - a.x()) / double(b.x() - a.x());
-  return QPoint(edge, int(std::lround(a.y() + t * (b.y() - a.y()))));
+  const double t = (double(edge) - a.x()) / (double(b.x()) - a.x());
+  return QPoint(edge, int(std::lround(a.y() + t * (double(b.y()) - a.y()))));
 }
 QPoint AtY(QPoint a, QPoint b, int edge) {
-  const double t = double(edge - a.y()) / double(b.y() - a.y());
-  return QPoint(int(std::lround(a.x() + t * (b.x() - a.x()))), edge);
+  const double t = (double(edge) - a.y()) / (double(b.y()) - a.y());
+  return QPoint(int(std::lround(a.x() + t * (double(b.x()) - a.x()))), edge);
 }
 
 QPolygon ClipToDevice(QPolygon p) {
   const QRect box(QPoint(kDeviceMin, kDeviceMin), QPoint(kDeviceMax, kDeviceMax));
   if (box.contains(p.boundingRect())) return p;
-  p = ClipEdge(p, [](QPoint q) { return q.x() >= kDeviceMin; }, [](QPoint a, QPoint b) { return AtX(a, b, kDeviceMin); });
-  p = ClipEdge(p, [](QPoint q) { return q.x() <= kDeviceMax; }, [](QPoint a, QPoint b) { return AtX(a, b, kDeviceMax); });
-  p = ClipEdge(p, [](QPoint q) { return q.y() >= kDeviceMin; }, [](QPoint a, QPoint b) { return AtY(a, b, kDeviceMin); });
-  p = ClipEdge(p, [](QPoint q) { return q.y() <= kDeviceMax; }, [](QPoint a, QPoint b) { return AtY(a, b, kDeviceMax); });
+  p = ClipEdge(
+      p, [](QPoint q) { return q.x() >= kDeviceMin; },
+      [](QPoint a, QPoint b) { return AtX(a, b, kDeviceMin); });
+  p = ClipEdge(
+      p, [](QPoint q) { return q.x() <= kDeviceMax; },
+      [](QPoint a, QPoint b) { return AtX(a, b, kDeviceMax); });
+  p = ClipEdge(
+      p, [](QPoint q) { return q.y() >= kDeviceMin; },
+      [](QPoint a, QPoint b) { return AtY(a, b, kDeviceMin); });
+  p = ClipEdge(
+      p, [](QPoint q) { return q.y() <= kDeviceMax; },
+      [](QPoint a, QPoint b) { return AtY(a, b, kDeviceMax); });
   return p;
 }
 
