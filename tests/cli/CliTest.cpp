@@ -6,14 +6,6 @@
 #include "tests/cli/CommandRunner.h"
 #include "tests/engine/EngineTestSupport.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MIVRA_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MIVRA_UNDER_ASAN 1
-#endif
-#endif
-
 namespace {
 
 using namespace mivra_test;

@@ -4,6 +4,16 @@
 #include <string>
 #include <vector>
 
+// Defined in builds with AddressSanitizer, whose shadow memory makes an
+// address-space limit meaningless: the out-of-memory tests skip there.
+#if defined(__SANITIZE_ADDRESS__)
+#define MIVRA_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MIVRA_UNDER_ASAN 1
+#endif
+#endif
+
 class TDiff;
 
 namespace mivra_test {

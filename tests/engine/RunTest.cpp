@@ -19,14 +19,6 @@
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/engine/RecordingStatus.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MIVRA_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MIVRA_UNDER_ASAN 1
-#endif
-#endif
-
 using mivra_test::lines;
 using mivra_test::records_string;
 using mivra_test::status_texts;
