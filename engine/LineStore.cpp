@@ -13,6 +13,11 @@ LineStore line_store;
 
 namespace {
 
+// The pair index's key of a record and the next comparable record after it.
+inline std::uint64_t pair_key(const LineRec* rec, const LineRec* after) {
+  return static_cast<std::uint64_t>(rec->wide_hash) << 32 | after->wide_hash;
+}
+
 inline unsigned char fold(unsigned char c) {
   // Only a-z fold; bytes from 0x80 up stay as they are.
   return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
@@ -38,7 +43,12 @@ void setup_line_store() {
     }
     s.same_text[f].clear();
     s.indexing[f] = false;
+    s.same_pair[f].clear();
+    s.pairing[f] = false;
+    s.last_comparable[f] = nullptr;
   }
+  s.failed_run_checks = 0;
+  s.read_ahead = ReadAhead();
 }
 
 void line_hash(LineRec* rec) {
@@ -182,7 +192,10 @@ LineRec* next_line(int f) {
     else
       s.buckets[rec->hash][f] = rec;
     tail = rec;
-    if (s.indexing[f]) s.same_text[f].add(rec);
+    if (s.indexing[f]) s.same_text[f].add(rec, rec->wide_hash);
+    LineRec* const before = s.last_comparable[f];
+    if (s.pairing[f] && before) s.same_pair[f].add(before, pair_key(before, rec));
+    s.last_comparable[f] = rec;
   }
   if (RecordTrace* trace = s.trace[f])
     trace->records.push_back({line_position(rec), static_cast<int>(read.line), read.offset, skippable});
@@ -215,7 +228,10 @@ void discard_line(int f, LineRec* rec) {
 
 void release_all_lines() {
   line_store.arena.release();
-  for (int f = 1; f <= 2; ++f) line_store.same_text[f].clear();
+  for (int f = 1; f <= 2; ++f) {
+    line_store.same_text[f].clear();
+    line_store.same_pair[f].clear();
+  }
 }
 
 CandidateWalk first_candidate_from(int f, const LineRec* rec, int position) {
@@ -240,7 +256,28 @@ void use_text_index(int f, int position) {
   LineStore& s = line_store;
   if (s.indexing[f]) return;
   for (LineRec* rec = s.chain_head[f].next; rec; rec = rec->next)
-    if (line_position(rec) >= position && !is_skippable(rec)) s.same_text[f].add(rec);
+    if (line_position(rec) >= position && !is_skippable(rec)) s.same_text[f].add(rec, rec->wide_hash);
   s.indexing[f] = true;
   s.indexed_from[f] = position;
+}
+
+CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec* after, int position) {
+  LineStore& s = line_store;
+  assert(s.pairing[f] && position >= s.paired_from[f]);
+  TextIndex& index = s.same_pair[f];
+  const std::uint32_t entry = index.first_from(pair_key(rec, after), position);
+  return {entry ? index.record(entry) : nullptr, &index, entry};
+}
+
+void use_pair_index(int f, LineRec* rec) {
+  LineStore& s = line_store;
+  if (s.pairing[f]) return;
+  s.paired_from[f] = line_position(rec);
+  LineRec* before = nullptr;
+  for (; rec; rec = rec->next) {
+    if (is_skippable(rec)) continue;
+    if (before) s.same_pair[f].add(before, pair_key(before, rec));
+    before = rec;
+  }
+  s.pairing[f] = true;
 }

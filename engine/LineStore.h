@@ -10,6 +10,15 @@
 
 struct RecordTrace;
 
+// How far the finder's read-ahead of file 2 got from one mismatch line:
+// from and count - 1 records after it, the last of them last, are read.
+// Searches with a wider look-ahead from the same line go on from there.
+struct ReadAhead {
+  LineRec* from = nullptr;
+  LineRec* last = nullptr;
+  int count = 0;
+};
+
 // One module-level instance holds the store of the comparison that is
 // running; its tables are indexed by file number, 1 and 2 (index 0 unused).
 // The comparison run sets it up (setup_line_store) after opening both files
@@ -46,6 +55,20 @@ struct LineStore {
   TextIndex same_text[3];
   bool indexing[3] = {};
   int indexed_from[3] = {};
+  // Each file's comparable records keyed by their own wide hash and that of
+  // the next comparable record after them, once use_pair_index has started
+  // it: it holds every comparable record from position paired_from on whose
+  // next comparable record has been read. A search whose candidates keep
+  // failing on the line after the candidate finds through it the only ones
+  // that can pass.
+  TextIndex same_pair[3];
+  bool pairing[3] = {};
+  int paired_from[3] = {};
+  // The last comparable record read of each file; null when none.
+  LineRec* last_comparable[3] = {};
+  // Run checks of equal candidate pairs that failed in this comparison.
+  long failed_run_checks = 0;
+  ReadAhead read_ahead;
   // When set, receives each record of the file as it is read. Not owned.
   RecordTrace* trace[3] = {};
   // Owns every record of both files.
@@ -106,6 +129,14 @@ struct CandidateWalk {
   std::uint32_t entry;    // by text: current's entry
 };
 CandidateWalk first_candidate_from(int f, const LineRec* rec, int position);
+// Candidates for a match with rec whose next comparable record can equal
+// after, the next comparable record of rec's own file, among file f's
+// records from position on, in file order, through the pair index; position
+// is at least paired_from[f]. These are all the records that can equal rec
+// and be followed by a record that equals after, except the last
+// comparable record read (last_comparable[f]), whose next one is not known
+// yet, and the records read after it.
+CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec* after, int position);
 inline void next_candidate(CandidateWalk& walk) {
   if (!walk.by_text) {
     walk.current = walk.current->bucket_next;
@@ -118,3 +149,8 @@ inline void next_candidate(CandidateWalk& walk) {
 // Starts file f's text index with its comparable records read so far from
 // position on; every comparable record read afterwards joins it as well.
 void use_text_index(int f, int position);
+
+// Starts file f's pair index with its comparable records read so far from
+// rec (a record of file f) on; the records read afterwards join it as the
+// next comparable record after each is read.
+void use_pair_index(int f, LineRec* rec);
