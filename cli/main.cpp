@@ -1,5 +1,6 @@
 // mivra-diff: compares two files with Mivra's engine and prints the
 // differences in the normal format of POSIX diff.
+#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -65,7 +66,8 @@ int compare(const char* name1, const char* name2, bool records_only) {
   }
   if (records_only) {
     for (const DiffRec* rec = diff.First(); rec; rec = diff.Next(rec))
-      std::printf("%d %d %d %d\n", rec->before1, rec->after1, rec->before2, rec->after2);
+      std::printf("%" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 "\n", rec->before1, rec->after1, rec->before2,
+                  rec->after2);
   } else {
     const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2);
     write_normal_format(stdout, hunks, trace1.raw(), trace2.raw());

@@ -23,7 +23,7 @@ void MyMDIChild::PaintConnectors(TDC& dc) {
   const int fv2 = int(SendMessage(RightPane->HWindow, EM_GETFIRSTVISIBLELINE, 0, 0));
   const int rows = ClientHeight / LineHeight;
 
-  int b1, a1, b2, a2;
+  Position b1, a1, b2, a2;
   const DiffRec* d = Diffs->First();
   Diffs->GetRange(b1, a1, b2, a2, d);
   // Passed over: what lies above the view of either pane.

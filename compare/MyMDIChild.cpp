@@ -143,14 +143,14 @@ void MyMDIChild::EvSysCommand(UINT cmdType, const TPoint& point) {
 }
 
 void MyMDIChild::SelectCurrentDiff() {
-  int before1, after1, before2, after2;
+  Position before1, after1, before2, after2;
   Diffs->GetRange(before1, after1, before2, after2, CurrentDiff);
   CenterRange(LeftPane, before1, after1);
   CenterRange(RightPane, before2, after2);
 
   const struct {
     MyEditFile* pane;
-    int before, after;
+    Position before, after;
   } sides[] = {{LeftPane, before1, after1}, {RightPane, before2, after2}};
   for (const auto& side : sides) {
     if (!side.pane->HWindow) continue;

@@ -1,7 +1,7 @@
 #include "engine/DiffFinder.h"
 
 #include <cassert>
-#include <climits>
+#include <cstdint>
 
 #include "engine/CompareSettings.h"
 #include "engine/LineStore.h"
@@ -63,18 +63,18 @@ void skip_leading_pages() {
   const int skip[3] = {0, compare_settings.skip_pages_1, compare_settings.skip_pages_2};
   for (int f = 1; f <= 2; ++f) {
     LineRec* rec;
-    while ((rec = next_line(f)) && rec->page <= skip[f]) discard_line(f, rec);
+    while ((rec = next_line(f)) && record_page(rec) <= skip[f]) discard_line(f, rec);
     if (rec) reposition(f, rec);
   }
 }
 
-int next_look_ahead_limit(int limit) {
-  if (limit > INT_MAX / 2) return INT_MAX;
+Position next_look_ahead_limit(Position limit) {
+  if (limit > INT64_MAX / 2) return INT64_MAX;
   limit *= 2;
   return limit == 80 ? 400 : limit;
 }
 
-int resync(LineRec*& line1, LineRec*& line2, int limit) {
+int resync(LineRec*& line1, LineRec*& line2, Position limit) {
   LineRec* const start1 = line1;
   LineRec* const start2 = line2;
   assert(start1 && start2 && !lines_equal(start1, start2));
@@ -90,14 +90,14 @@ int resync(LineRec*& line1, LineRec*& line2, int limit) {
     for (; ahead.count < limit; ++ahead.count) {
       LineRec* rec = next_line(2);
       if (!rec) {
-        ahead.count = INT_MAX;  // the whole file is read
+        ahead.count = INT64_MAX;  // the whole file is read
         break;
       }
       ahead.last = rec;
     }
   }
 
-  const int start2_position = line_position(start2);
+  const Position start2_position = line_position(start2);
   // Wide searches try many lines of file 1 against long bucket chains; the
   // text index then leads straight to the lines that can be equal.
   if (limit >= kIndexedLookAhead) use_text_index(2, start2_position);
@@ -114,7 +114,7 @@ int resync(LineRec*& line1, LineRec*& line2, int limit) {
     return false;
   };
   reposition(1, start1);
-  for (int tried = 0; tried < limit; ++tried) {
+  for (Position tried = 0; tried < limit; ++tried) {
     LineRec* c1 = next_comparable(1);
     if (!c1) {
       // File 1 ran out: the rest of both files is one difference.
@@ -184,7 +184,7 @@ void find_differences(TDiff* diff) {
       LineRec* extra2 = next_comparable(2);
       if (!extra2) return;  // both ended together
       LineRec* last2 = read_to_end(2, extra2);
-      const int before1 = line_position(previous1);
+      const Position before1 = line_position(previous1);
       add_difference(diff, before1, line_position(last_taken2), before1 + 1, line_position(last2) + 1);
       return;
     }
@@ -199,11 +199,11 @@ void find_differences(TDiff* diff) {
       // File 2 has no more comparable lines; file 1 has.
       LineRec* unmatched1 = current1;
       LineRec* last1 = read_to_end(1, current1);
-      const int before2 = line_position(previous2);
+      const Position before2 = line_position(previous2);
       add_difference(diff, line_position(unmatched1) - 1, before2, line_position(last1) + 1, before2 + 1);
       return;
     }
-    int limit = 10;  // the first look-ahead; every new mismatch starts again here
+    Position limit = 10;  // the first look-ahead; every new mismatch starts again here
     int outcome;
     LineRec* mismatch1;
     LineRec* mismatch2;
@@ -214,8 +214,8 @@ void find_differences(TDiff* diff) {
       limit = next_look_ahead_limit(limit);
     } while (outcome == kNotWithinLimit);
 
-    const int before1 = line_position(mismatch1) - 1;
-    const int before2 = line_position(mismatch2) - 1;
+    const Position before1 = line_position(mismatch1) - 1;
+    const Position before2 = line_position(mismatch2) - 1;
     if (outcome == kResynchronised) {
       // The next pass takes the two new current lines again; they are equal.
       add_difference(diff, before1, before2, line_position(current1), line_position(current2));

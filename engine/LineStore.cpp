@@ -101,8 +101,11 @@ bool blank_text(const char* text, int length) {
 bool is_skippable(const LineRec* rec) {
   if (!rec) return false;
   const CompareSettings& cs = compare_settings;
-  if (rec->line <= cs.header_lines) return true;
-  if (rec->line > cs.page_length - cs.footer_lines) return true;
+  if (cs.header_lines > 0 || cs.footer_lines > 0) {
+    const int line = record_line(rec);
+    if (line <= cs.header_lines) return true;
+    if (line > cs.page_length - cs.footer_lines) return true;
+  }
   if (cs.blank_lines_significant) return false;
   return rec->blank;
 }
@@ -115,10 +118,11 @@ bool lines_equal(const LineRec* a, const LineRec* b) {
   return texts_equal_folded(a->text, b->text, a->length);
 }
 
-int line_position(const LineRec* rec) {
-  if (!rec) return 0;
-  return (rec->page - 1) * compare_settings.page_length + rec->line;
-}
+Position position_of(Position page, Position line) { return (page - 1) * compare_settings.page_length + line; }
+
+int record_line(const LineRec* rec) { return static_cast<int>((rec->position - 1) % compare_settings.page_length) + 1; }
+
+Position record_page(const LineRec* rec) { return (rec->position - 1) / compare_settings.page_length + 1; }
 
 LineRec* next_line(int f) {
   assert(f == 1 || f == 2);
@@ -169,8 +173,7 @@ LineRec* next_line(int f) {
     s.line_count[f] = 1;
   }
   LineRec* const rec = new (memory) LineRec{
-      s.line_count[f]++,
-      s.page_count[f],
+      position_of(s.page_count[f], s.line_count[f]++),
       hashed.wide_hash,
       hashed.hash,
       blank_text(text, length),
@@ -180,7 +183,7 @@ LineRec* next_line(int f) {
       nullptr,                                // bucket_next
       text,
   };
-  assert(rec->line >= 1 && rec->line <= compare_settings.page_length);
+  assert(record_line(rec) == s.line_count[f] - 1 && record_page(rec) == s.page_count[f]);
   at->next = rec;
   s.cursor[f] = rec;
 
@@ -198,7 +201,7 @@ LineRec* next_line(int f) {
     s.last_comparable[f] = rec;
   }
   if (RecordTrace* trace = s.trace[f])
-    trace->records.push_back({line_position(rec), static_cast<int>(read.line), read.offset, skippable});
+    trace->records.push_back({rec->position, read.line, read.offset, skippable});
   return rec;
 }
 
@@ -219,8 +222,8 @@ void discard_line(int f, LineRec* rec) {
   // took a tenth of a typical comparison. Any finger before the search
   // position leads to the same entries.
   if (!rec || is_skippable(rec)) return;  // in no bucket chain
-  const int position = line_position(rec);
-  int& finger_position = line_store.finger_position[rec->hash][f];
+  const Position position = line_position(rec);
+  Position& finger_position = line_store.finger_position[rec->hash][f];
   if (finger_position > position) return;  // the finger may be further on already
   line_store.bucket_finger[rec->hash][f] = rec;
   finger_position = position + 1;
@@ -234,7 +237,7 @@ void release_all_lines() {
   }
 }
 
-CandidateWalk first_candidate_from(int f, const LineRec* rec, int position) {
+CandidateWalk first_candidate_from(int f, const LineRec* rec, Position position) {
   LineStore& s = line_store;
   if (s.indexing[f] && position >= s.indexed_from[f]) {
     TextIndex& index = s.same_text[f];
@@ -252,7 +255,7 @@ CandidateWalk first_candidate_from(int f, const LineRec* rec, int position) {
   return {entry, nullptr, 0};
 }
 
-void use_text_index(int f, int position) {
+void use_text_index(int f, Position position) {
   LineStore& s = line_store;
   if (s.indexing[f]) return;
   for (LineRec* rec = s.chain_head[f].next; rec; rec = rec->next)
@@ -261,7 +264,7 @@ void use_text_index(int f, int position) {
   s.indexed_from[f] = position;
 }
 
-CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec* after, int position) {
+CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec* after, Position position) {
   LineStore& s = line_store;
   assert(s.pairing[f] && position >= s.paired_from[f]);
   TextIndex& index = s.same_pair[f];

@@ -16,7 +16,7 @@ struct RecordTrace;
 struct ReadAhead {
   LineRec* from = nullptr;
   LineRec* last = nullptr;
-  int count = 0;
+  Position count = 0;
 };
 
 // One module-level instance holds the store of the comparison that is
@@ -37,8 +37,8 @@ struct LineStore {
   // chain_head[f] or a record of file f: next_line(f) returns the record after it.
   LineRec* cursor[3] = {};
   // Line number the next new record gets unless a new page starts first.
-  int line_count[3] = {1, 1, 1};
-  int page_count[3] = {1, 1, 1};
+  Position line_count[3] = {1, 1, 1};
+  Position page_count[3] = {1, 1, 1};
   TextReader stream[3];
   // Per hash value and file: the first and last record of its bucket chain.
   LineRec* buckets[256][3] = {};
@@ -47,14 +47,14 @@ struct LineStore {
   // finger_position, so that a search from a later position need not walk
   // the chain from its head again. It changes no result.
   LineRec* bucket_finger[256][3] = {};
-  int finger_position[256][3] = {};
+  Position finger_position[256][3] = {};
   // Each file's comparable records by wide hash, once use_text_index has
   // started it: the finder's fast way, for wide searches, to the records of
   // a bucket chain that can equal a given one. It holds every comparable
   // record read from position indexed_from on.
   TextIndex same_text[3];
   bool indexing[3] = {};
-  int indexed_from[3] = {};
+  Position indexed_from[3] = {};
   // Each file's comparable records keyed by their own wide hash and that of
   // the next comparable record after them, once use_pair_index has started
   // it: it holds every comparable record from position paired_from on whose
@@ -63,7 +63,7 @@ struct LineStore {
   // that can pass.
   TextIndex same_pair[3];
   bool pairing[3] = {};
-  int paired_from[3] = {};
+  Position paired_from[3] = {};
   // The last comparable record read of each file; null when none.
   LineRec* last_comparable[3] = {};
   // Run checks of equal candidate pairs that failed in this comparison.
@@ -115,7 +115,13 @@ void discard_line(int f, LineRec* rec);
 void release_all_lines();
 
 // (page - 1) * page_length + line; 0 for a null record.
-int line_position(const LineRec* rec);
+inline Position line_position(const LineRec* rec) { return rec ? rec->position : 0; }
+// The record's line number within its page, 1..page_length, and its page
+// number, from 1.
+int record_line(const LineRec* rec);
+Position record_page(const LineRec* rec);
+// The position of line within page: (page - 1) * page_length + line.
+Position position_of(Position page, Position line);
 
 // Candidates for a match with rec among file f's records from position on,
 // in file order: the records of rec's bucket chain, or, where the text index
@@ -128,7 +134,7 @@ struct CandidateWalk {
   TextIndex* by_text;     // the index walked, or null for the bucket chain
   std::uint32_t entry;    // by text: current's entry
 };
-CandidateWalk first_candidate_from(int f, const LineRec* rec, int position);
+CandidateWalk first_candidate_from(int f, const LineRec* rec, Position position);
 // Candidates for a match with rec whose next comparable record can equal
 // after, the next comparable record of rec's own file, among file f's
 // records from position on, in file order, through the pair index; position
@@ -136,7 +142,7 @@ CandidateWalk first_candidate_from(int f, const LineRec* rec, int position);
 // and be followed by a record that equals after, except the last
 // comparable record read (last_comparable[f]), whose next one is not known
 // yet, and the records read after it.
-CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec* after, int position);
+CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec* after, Position position);
 inline void next_candidate(CandidateWalk& walk) {
   if (!walk.by_text) {
     walk.current = walk.current->bucket_next;
@@ -148,7 +154,7 @@ inline void next_candidate(CandidateWalk& walk) {
 
 // Starts file f's text index with its comparable records read so far from
 // position on; every comparable record read afterwards joins it as well.
-void use_text_index(int f, int position);
+void use_text_index(int f, Position position);
 
 // Starts file f's pair index with its comparable records read so far from
 // rec (a record of file f) on; the records read afterwards join it as the
