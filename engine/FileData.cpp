@@ -30,6 +30,13 @@ void FileData::reserve(std::size_t wanted) {
 }
 
 void FileData::load(int fd, std::size_t size_hint) {
+  read_all(fd, size_hint);
+  // Word-at-a-time scans read the bytes past the end and mask them off;
+  // written, they are never memory that nothing wrote.
+  std::memset(bytes + length, 0, kReadPastEnd);
+}
+
+void FileData::read_all(int fd, std::size_t size_hint) {
   // One byte more than the expected size shows the end without another
   // buffer when the file has not grown.
   reserve(size_hint + 1);

@@ -20,7 +20,7 @@ class FileData {
   void load(int fd, std::size_t size_hint);
 
   // Bytes that may be read past the end of the data (and of any text in it)
-  // a word at a time; their values are unspecified.
+  // a word at a time. Those after the data are zero once it is loaded.
   static constexpr std::size_t kReadPastEnd = 8;
 
   const char* data() const { return bytes; }
@@ -29,6 +29,7 @@ class FileData {
 
  private:
   void reserve(std::size_t wanted);
+  void read_all(int fd, std::size_t size_hint);
 
   char* bytes = nullptr;
   std::size_t length = 0;

@@ -147,6 +147,7 @@ LineRec* next_line(int f) {
     int n = 0;
     for (int i = 0; i < read.span; ++i)
       if (read.bytes[i] != '\r') copy[n++] = read.bytes[i];
+    std::memset(copy + n, 0, FileData::kReadPastEnd);  // read a word at a time, masked
     text = copy;
   }
   const void* nul = read.has_nul ? std::memchr(text, '\0', read.chars) : nullptr;  // a NUL ends the text

@@ -1,6 +1,8 @@
 // The line store's reading rules and operations, driven directly.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -445,5 +447,36 @@ TEST_P(WidePositions, PositionsAndRecordsDoNotWrap) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, WidePositions, ::testing::ValuesIn(kWideCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Leaves freed blocks of the sizes the store asks for full of 0xFF, so
+// that bytes it never writes are seen.
+void dirty_the_heap() {
+  std::vector<void*> blocks;
+  for (std::size_t size : {std::size_t(64 * 1024), std::size_t(64 * 1024 + 16), std::size_t(128 * 1024)}) {
+    void* block = std::malloc(size);
+    std::memset(block, 0xFF, size);
+    blocks.push_back(block);
+  }
+  for (void* block : blocks) std::free(block);
+}
+
+TEST_F(Store, BytesReadPastATextAreZero) {
+  // The word-at-a-time scans read FileData::kReadPastEnd bytes past the
+  // file's data and past a text copied without its carriage returns.
+  dirty_the_heap();
+  load("plain\nwith cr\r\nend");
+  std::vector<const LineRec*> records;
+  while (const LineRec* rec = next_line(1)) records.push_back(rec);
+  ASSERT_EQ(records.size(), 3u);
+  const LineRec* copied = records[1];
+  const LineRec* last = records[2];
+  EXPECT_EQ(text_of(copied), "with cr\n");
+  EXPECT_EQ(std::string(copied->text + copied->length, FileData::kReadPastEnd), std::string(8, '\0'));
+  EXPECT_EQ(std::string(last->text + last->length, FileData::kReadPastEnd), std::string(8, '\0'));
+}
 
 }  // namespace
