@@ -68,6 +68,11 @@ EditControl::EditControl(QWidget* parent) : QPlainTextEdit(parent) {
   ApplyFont();
   ApplyPalette();
 
+  // The system's edit control has no context menu, and Qt's would offer
+  // keys that are the program's accelerators (Ctrl+C closes the files).
+  // Prevent, not No: the request must not go on to the parent either.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+
   // Pointer moves count without a button held, as the system reports them.
   viewport()->setMouseTracking(true);
 

@@ -25,6 +25,9 @@
 // line has changed for any reason (scroll bar, wheel, keys, caret movement,
 // the messages above).
 //
+// The control has no context menu: a right click or the menu key opens
+// nothing, here or in a parent. Ctrl+Insert copies the selection.
+//
 // Accelerators win over the control: it never claims a key as a shortcut
 // override, so a shortcut such as Ctrl+C reaches the window's command route
 // even while the control has the focus, as accelerators do on the system.
