@@ -103,6 +103,49 @@ TEST_F(FrameStart, MenuOpenedFromTheMenuBarShowsHintsUntilItCloses) {
   EXPECT_EQ(Shown(), "last text");
 }
 
+// Whenever the status bar shows an item's hint, that item is drawn
+// highlighted, greyed or not, and no other item is.
+TEST_F(FrameStart, KeyboardHighlightIsDrawnForGreyedItemsToo) {
+  QMenuBar* bar = Window()->menuBar();
+  QMenu* file = Popup("&File");
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activePopupWidget(), file);
+  const QColor highlight = file->palette().color(QPalette::Active, QPalette::Highlight);
+  const struct {
+    Qt::Key key;
+    const char* hint;
+    bool greyed;
+  } steps[] = {{Qt::Key_Down, "Opens a set of files to compare", false},
+               {Qt::Key_Up, "Exits Mivra", false},
+               {Qt::Key_Up, "Close Files in Window", true}};
+  for (const auto& step : steps) {
+    QTest::keyClick(file, step.key);
+    ASSERT_EQ(Shown(), step.hint);
+    QAction* lit = file->activeAction();
+    ASSERT_TRUE(lit);
+    EXPECT_EQ(!lit->isEnabled(), step.greyed) << step.hint;
+    const QImage img = file->grab().toImage();
+    if (step.greyed && QDir().mkpath(MIVRA_GRAB_DIR))
+      img.save(QString(MIVRA_GRAB_DIR) + "/menu-greyed-highlight.png");
+    // Per item: the share of its pixels in the highlight colour.
+    std::string dump;
+    for (QAction* a : file->actions()) {
+      if (a->isSeparator()) continue;
+      const QRect r = file->actionGeometry(a);
+      int lit_pixels = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) lit_pixels += img.pixelColor(x, y) == highlight;
+      dump += lit_pixels * 2 > r.width() * r.height() ? "H" : lit_pixels == 0 ? "." : "?";
+    }
+    const std::string expected = step.greyed ? ".H." : step.key == Qt::Key_Down ? "H.." : "..H";
+    EXPECT_EQ(dump, expected) << step.hint;
+  }
+  QTest::keyClick(file, Qt::Key_Escape);
+  QApplication::processEvents();
+  if (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
 // The pointer on a separator, or off the menu, highlights no item: the hint
 // of the item it came from must not stay.
 TEST_F(FrameStart, PointerOnASeparatorOrOffTheMenuShowsAnEmptyHint) {
