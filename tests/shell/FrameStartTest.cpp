@@ -188,8 +188,7 @@ TEST_F(FrameStart, ToolbarHasThirteenGadgetsAlongTheTop) {
   EXPECT_EQ(Toolbar()->orientation(), Qt::Horizontal);
   // b<command>[:E enabled][:D down] or s<width>x<height>, left to right.
   std::string dump;
-  for (QAction* a : Toolbar()->actions()) {
-    QWidget* w = Toolbar()->widgetForAction(a);
+  for (QWidget* w : Gadgets()) {
     if (auto* b = qobject_cast<QToolButton*>(w)) {
       dump += "b" + std::to_string(ButtonId(b)) + (b->isEnabled() ? ":E" : "") + (b->isChecked() ? ":D" : "");
       EXPECT_EQ(b->size(), QSize(26, 26)) << ButtonId(b);
@@ -202,9 +201,8 @@ TEST_F(FrameStart, ToolbarHasThirteenGadgetsAlongTheTop) {
             "b24332:E s6x6 s6x6 b106 s4x4 b102 b103 s4x4 b105 s6x6 b202:E s6x6 b203:E ")
       << "Open Files is always enabled; the Difference buttons wait for a comparison";
   // Gadgets sit edge to edge: the x of each follows from the sizes.
-  int x = Toolbar()->widgetForAction(Toolbar()->actions().first())->x();
-  for (QAction* a : Toolbar()->actions()) {
-    QWidget* w = Toolbar()->widgetForAction(a);
+  int x = Gadgets().first()->x();
+  for (QWidget* w : Gadgets()) {
     EXPECT_EQ(w->x(), x);
     x += w->width();
   }
@@ -241,17 +239,21 @@ TEST_F(FrameStart, GrabShowsMenusToolbarAndStatusBar) {
   QImage image = Window()->grab().toImage();
   QDir().mkpath(MIVRA_GRAB_DIR);
   image.save(QString(MIVRA_GRAB_DIR) + "/frame-top.png");
-  // An enabled button shows its glyph exactly, inside its bevel.
+  // An enabled button shows its glyph exactly, inside its bevel, the
+  // glyph's light grey background showing the button face.
   for (int id : {CM_HINTMODE, CM_TOOLBARPOS}) {
     QToolButton* button = Button(id);
     ASSERT_TRUE(button);
+    const QColor face = button->palette().color(QPalette::Button);
     QImage glyph(QString::fromStdString(FindBitmapResPath(id)));
     ASSERT_EQ(glyph.size(), QSize(20, 20));
     QPoint origin = button->mapTo(Window(), QPoint(3, 3));
     int differing = 0;
     for (int y = 0; y < 20; ++y)
-      for (int x = 0; x < 20; ++x)
-        differing += image.pixelColor(origin + QPoint(x, y)) != glyph.pixelColor(x, y);
+      for (int x = 0; x < 20; ++x) {
+        const QColor g = glyph.pixelColor(x, y);
+        differing += image.pixelColor(origin + QPoint(x, y)) != (g == QColor(192, 192, 192) ? face : g);
+      }
     EXPECT_EQ(differing, 0) << id;
   }
 }
