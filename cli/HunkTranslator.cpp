@@ -39,7 +39,8 @@ class Translator {
       equal_region(rec->before1, rec->before2);
       std::size_t end[2] = {first_after(0, rec->after1 - 1), first_after(1, rec->after2 - 1)};
       const DiffRec* following = diff.Next(rec);
-      const int limit[2] = {following ? following->before1 : INT_MAX, following ? following->before2 : INT_MAX};
+      const LineMap::Position limit[2] = {following ? following->before1 : kPastEveryRecord,
+                                          following ? following->before2 : kPastEveryRecord};
       for (int f = 0; f < 2; ++f) {
         pass_blank_head(f, end[f], end[1 - f] > next[1 - f]);
         if (end[f] == next[f]) pass_blank_rest_of_line(f, limit[f]);
@@ -184,12 +185,13 @@ class Translator {
   // such as a line of 254 characters whose line feed is a record of its
   // own. Only records up to position limit, where the next block starts,
   // may be passed.
-  void pass_blank_rest_of_line(int f, int limit) {
+  void pass_blank_rest_of_line(int f, LineMap::Position limit) {
     const std::size_t k = next[f];
     if (k == 0 || k >= count(f) || line_of(f, k - 1) != line_of(f, k)) return;
+    const std::size_t passable = maps[f]->records_through(limit);
     std::size_t j = k;
     for (; j < count(f) && line_of(f, j) == line_of(f, k); ++j)
-      if (!(*records[f])[j].skippable || (*records[f])[j].position > limit) return;
+      if (!(*records[f])[j].skippable || j >= passable) return;
     while (next[f] < j) {
       Unit u{{next[0], next[1]}, {next[0], next[1]}, false};
       u.hi[f] = ++next[f];
