@@ -73,17 +73,18 @@ class TControlBarWidget : public QToolBar {
   }
 };
 
-TControlBar::TControlBar(TWindow* parent, TTileDirection direction, TGadgetWindowFont* font, TModule* module)
-    : TWindow(parent, nullptr, module), Direction(direction), Font(font ? font : new TGadgetWindowFont) {}
+TControlBar::TControlBar(TWindow* parent, TTileDirection direction, const TGadgetWindowFont& font,
+                         TModule* module)
+    : TWindow(parent, nullptr, module), Direction(direction), Font(font) {}
 
 TControlBar::~TControlBar() {
   if (auto* bar = dynamic_cast<TControlBarWidget*>(GetWidget())) bar->Owner = nullptr;
-  for (TGadget* g : Gadgets) delete g;
 }
 
-void TControlBar::Insert(TGadget& gadget) {
+void TControlBar::Insert(std::unique_ptr<TGadget> gadget) {
   assert(!HWindow && "gadgets are inserted before the bar is created");
-  Gadgets.push_back(&gadget);
+  assert(gadget);
+  if (gadget) Gadgets.push_back(std::move(gadget));
 }
 
 void TControlBar::SetDirection(TTileDirection direction) {
@@ -118,7 +119,7 @@ void TControlBar::PointerOverButton(int id, bool over) {
 QWidget* TControlBar::CreateWidget(QWidget* parentWidget) {
   auto* bar = new TControlBarWidget(parentWidget, this);
   bar->setStyle(gadgetStyle());
-  bar->setFont(QtFontOf(*Font));
+  bar->setFont(QtFontOf(Font));
   bar->setMovable(false);
   bar->setFloatable(false);
   bar->setOrientation(Direction == Horizontal ? Qt::Horizontal : Qt::Vertical);
@@ -127,14 +128,14 @@ QWidget* TControlBar::CreateWidget(QWidget* parentWidget) {
   auto* strip = new GadgetStrip(bar);
   strip->SetOrientation(bar->orientation());
   QObject::connect(bar, &QToolBar::orientationChanged, strip, &GadgetStrip::SetOrientation);
-  for (TGadget* g : Gadgets) {
-    if (auto* sep = dynamic_cast<TSeparatorGadget*>(g)) {
+  for (const std::unique_ptr<TGadget>& g : Gadgets) {
+    if (auto* sep = dynamic_cast<TSeparatorGadget*>(g.get())) {
       auto* space = new QWidget(strip);
       space->setFixedSize(sep->GetSize() * GetSystemMetrics(SM_CXBORDER),
                           sep->GetSize() * GetSystemMetrics(SM_CYBORDER));
       space->setObjectName("separator");
       strip->Add(space);
-    } else if (auto* gadget = dynamic_cast<TButtonGadget*>(g)) {
+    } else if (auto* gadget = dynamic_cast<TButtonGadget*>(g.get())) {
       const QImage glyph(QString::fromStdString(FindBitmapResPath(gadget->GetGlyphResId())));
       auto* button = new GadgetButton(strip, gadget->GetId(), glyph);
       button->setAutoRepeat(gadget->GetRepeat());
