@@ -6,6 +6,7 @@
 
 #include "engine/CompareSettings.h"
 #include "engine/LineHashing.h"
+#include "engine/LineMap.h"
 #include "engine/RecordTrace.h"
 
 CompareSettings compare_settings;
@@ -203,6 +204,7 @@ LineRec* next_line(int f) {
   }
   if (RecordTrace* trace = s.trace[f])
     trace->records.push_back({rec->position, read.line, read.offset, skippable});
+  if (LineMap* map = s.line_map[f]) map->add(rec->position, read.line, read.chars == 1 && text[0] == '\n');
   return rec;
 }
 

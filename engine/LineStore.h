@@ -8,6 +8,7 @@
 #include "engine/TextIndex.h"
 #include "engine/TextReader.h"
 
+class LineMap;
 struct RecordTrace;
 
 // How far the finder's read-ahead of file 2 got from one mismatch line:
@@ -71,6 +72,8 @@ struct LineStore {
   ReadAhead read_ahead;
   // When set, receives each record of the file as it is read. Not owned.
   RecordTrace* trace[3] = {};
+  // When set, receives each record's position and line as it is read. Not owned.
+  LineMap* line_map[3] = {};
   // Owns every record of both files.
   LineArena arena;
 };

@@ -16,11 +16,16 @@
 // table as well, while that child is active, and before the frame's. A key
 // that matches is taken before the focused control sees it (Ctrl+C included);
 // its command goes to ExecuteCommand from the event loop right after the key
-// event, so a disabled command does nothing.
+// event, so a disabled command does nothing. Keys are compared as Qt names
+// them (QtKeyOfVirtualKey); with Ctrl held, Qt names a key of a non-Latin
+// layout (Russian, Greek) by the Latin letter that the keymap's Latin layout
+// puts on it, as its own shortcuts take it.
 //
 // Decorations. Insert places a decoration (a TControlBar on any edge, a
 // TStatusBar at the bottom) and records the edge with it; inserting it
-// again at another edge moves it there. A command whose number is a
+// again at another edge moves it there. The frame does not own its
+// decorations: whoever made one deletes it, before or after the frame (one
+// that outlives the frame has lost its window and its parent). A command whose number is a
 // decoration's window identifier (Attr.Id) shows or hides it; its enabler
 // checks the item while the decoration is shown. The layout follows at once.
 //
@@ -80,8 +85,9 @@ class TDecoratedMDIFrame : public TFrameWindow {
   // bar.
   void ActiveChildChanged();
   // For the platform: offers a key to the active accelerator tables; true
-  // when one of them took it.
-  bool TranslateAccelerator(int key, bool ctrl, bool shift, bool alt, bool execute);
+  // when one of them took it. qtKey is a Qt::Key, with Qt::KeypadModifier's
+  // bit for a key of the numeric keypad (as QtKeyOfVirtualKey gives it).
+  bool TranslateAccelerator(int qtKey, bool ctrl, bool shift, bool alt, bool execute);
 
  protected:
   // A decoration deleted before the frame stops being one.

@@ -124,9 +124,23 @@ TWindow::~TWindow() {
     HWindow = nullptr;
     delete outer;
   }
-  // Children delete themselves from the list as they go.
-  while (!Children.empty()) delete Children.back();
+  // Children delete themselves from the list as they go; those owned
+  // elsewhere are only let go.
+  while (!Children.empty()) {
+    TWindow* child = Children.back();
+    if (child->DeletedWithParent) {
+      delete child;
+    } else {
+      Children.pop_back();
+      child->Parent = nullptr;
+    }
+  }
   if (Parent) Parent->RemoveChild(this);
+}
+
+void TWindow::DisownChild(TWindow& child) {
+  assert(child.Parent == this);
+  child.DeletedWithParent = false;
 }
 
 void TWindow::SetParent(TWindow* parent) {
@@ -158,7 +172,7 @@ TWindow* TWindow::FromWidget(const QWidget* widget) {
   return v.isValid() ? static_cast<TWindow*>(v.value<void*>()) : nullptr;
 }
 
-TWindow* TWindow::FromHandle(HWND wnd) { return FromWidget(WidgetOf(wnd)); }
+TWindow* TWindow::FromHandle(HWND wnd) { return FromWidget(WidgetOf(wnd, "TWindow::FromHandle")); }
 
 QWidget* TWindow::GetWidget() const { return Link ? Link->Widget.data() : nullptr; }
 
@@ -206,6 +220,8 @@ void TWindow::Destroy() {
   Link = nullptr;
   HWindow = nullptr;
   if (widget) {
+    // The widgets go later; their handles go now, as the window does.
+    RetireHandles(widget);
     widget->hide();
     widget->deleteLater();
   }
