@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/WinTypes.h"
 
@@ -18,20 +19,22 @@
 // below the view's top line; never above the first line of the text.
 //   firstVisible: the pane's first visible line; lineCount: its line count;
 //   clientHeight, lineHeight: the window's, lineHeight > 0.
-int CenterRangeDelta(int firstVisible, int lineCount, int clientHeight, int lineHeight, int first,
-                     int after);
+std::int64_t CenterRangeDelta(std::int64_t firstVisible, std::int64_t lineCount, int clientHeight,
+                              int lineHeight, std::int64_t first, std::int64_t after);
 
 // The four corners of a difference's connector, in drawing order: left top,
 // left bottom, right bottom, right top. Lines lie lineHeight + 1 pixels apart
 // from each pane's first visible line, and each corner lies one pixel above
 // the top of the line it stands at. fv1, fv2: the panes' first visible lines;
 // leftX, rightX: the strip's left and right edges (PaneWidth, RightPaneX).
-std::array<POINT, 4> ConnectorCorners(int before1, int after1, int before2, int after2, int fv1,
-                                      int fv2, int lineHeight, int leftX, int rightX);
+std::array<POINT, 4> ConnectorCorners(std::int64_t before1, std::int64_t after1, std::int64_t before2,
+                                      std::int64_t after2, std::int64_t fv1, std::int64_t fv2,
+                                      int lineHeight, int leftX, int rightX);
 
 // Whether a difference lies above the view of either pane (then it is passed
 // over), and whether it is in view in at least one pane, for a view of `rows`
 // rows (clientHeight / lineHeight) starting at fv1 and fv2.
-bool ConnectorAboveView(int before1, int after1, int before2, int after2, int fv1, int fv2);
-bool ConnectorInView(int before1, int after1, int before2, int after2, int fv1, int fv2,
-                     int rows);
+bool ConnectorAboveView(std::int64_t before1, std::int64_t after1, std::int64_t before2,
+                        std::int64_t after2, std::int64_t fv1, std::int64_t fv2);
+bool ConnectorInView(std::int64_t before1, std::int64_t after1, std::int64_t before2, std::int64_t after2,
+                     std::int64_t fv1, std::int64_t fv2, int rows);
