@@ -42,8 +42,6 @@ void setup_line_store() {
       s.buckets[h][f] = s.bucket_tail[h][f] = s.bucket_finger[h][f] = nullptr;
       s.finger_position[h][f] = 0;
     }
-    s.same_text[f].clear();
-    s.indexing[f] = false;
     s.same_pair[f].clear();
     s.pairing[f] = false;
     s.last_comparable[f] = nullptr;
@@ -197,7 +195,6 @@ LineRec* next_line(int f) {
     else
       s.buckets[rec->hash][f] = rec;
     tail = rec;
-    if (s.indexing[f]) s.same_text[f].add(rec, rec->wide_hash);
     LineRec* const before = s.last_comparable[f];
     if (s.pairing[f] && before) s.same_pair[f].add(before, pair_key(before, rec));
     s.last_comparable[f] = rec;
@@ -235,18 +232,12 @@ void discard_line(int f, LineRec* rec) {
 void release_all_lines() {
   line_store.arena.release();
   for (int f = 1; f <= 2; ++f) {
-    line_store.same_text[f].clear();
     line_store.same_pair[f].clear();
   }
 }
 
 CandidateWalk first_candidate_from(int f, const LineRec* rec, Position position) {
   LineStore& s = line_store;
-  if (s.indexing[f] && position >= s.indexed_from[f]) {
-    TextIndex& index = s.same_text[f];
-    const std::uint32_t entry = index.first_from(rec->wide_hash, position);
-    return {entry ? index.record(entry) : nullptr, &index, entry};
-  }
   LineRec*& finger = s.bucket_finger[rec->hash][f];
   if (position < s.finger_position[rec->hash][f]) finger = nullptr;  // an earlier search: start over
   LineRec* entry = finger ? finger->bucket_next : s.buckets[rec->hash][f];
@@ -256,15 +247,6 @@ CandidateWalk first_candidate_from(int f, const LineRec* rec, Position position)
   }
   s.finger_position[rec->hash][f] = position;
   return {entry, nullptr, 0};
-}
-
-void use_text_index(int f, Position position) {
-  LineStore& s = line_store;
-  if (s.indexing[f]) return;
-  for (LineRec* rec = s.chain_head[f].next; rec; rec = rec->next)
-    if (line_position(rec) >= position && !is_skippable(rec)) s.same_text[f].add(rec, rec->wide_hash);
-  s.indexing[f] = true;
-  s.indexed_from[f] = position;
 }
 
 CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec* after, Position position) {

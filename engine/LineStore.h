@@ -49,13 +49,6 @@ struct LineStore {
   // the chain from its head again. It changes no result.
   LineRec* bucket_finger[256][3] = {};
   Position finger_position[256][3] = {};
-  // Each file's comparable records by wide hash, once use_text_index has
-  // started it: the finder's fast way, for wide searches, to the records of
-  // a bucket chain that can equal a given one. It holds every comparable
-  // record read from position indexed_from on.
-  TextIndex same_text[3];
-  bool indexing[3] = {};
-  Position indexed_from[3] = {};
   // Each file's comparable records keyed by their own wide hash and that of
   // the next comparable record after them, once use_pair_index has started
   // it: it holds every comparable record from position paired_from on whose
@@ -127,15 +120,15 @@ Position record_page(const LineRec* rec);
 Position position_of(Position page, Position line);
 
 // Candidates for a match with rec among file f's records from position on,
-// in file order: the records of rec's bucket chain, or, where the text index
-// covers position, only those of them with rec's wide hash. Both ways give
-// the same records that can equal rec, in the same order; records that join
-// the chains later are found as the walk reaches them. Calls with
-// non-decreasing positions are cheap.
+// in file order: the records of rec's bucket chain, or, through the pair
+// index (first_pair_candidate_from), those of them whose next comparable
+// record can equal a given one. Records that join the chains later are
+// found as the walk reaches them. Calls with non-decreasing positions are
+// cheap.
 struct CandidateWalk {
   LineRec* current;
-  TextIndex* by_text;     // the index walked, or null for the bucket chain
-  std::uint32_t entry;    // by text: current's entry
+  TextIndex* by_pair;     // the index walked, or null for the bucket chain
+  std::uint32_t entry;    // by pair: current's entry
 };
 CandidateWalk first_candidate_from(int f, const LineRec* rec, Position position);
 // Candidates for a match with rec whose next comparable record can equal
@@ -147,17 +140,13 @@ CandidateWalk first_candidate_from(int f, const LineRec* rec, Position position)
 // yet, and the records read after it.
 CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec* after, Position position);
 inline void next_candidate(CandidateWalk& walk) {
-  if (!walk.by_text) {
+  if (!walk.by_pair) {
     walk.current = walk.current->bucket_next;
     return;
   }
-  walk.entry = walk.by_text->following(walk.entry);
-  walk.current = walk.entry ? walk.by_text->record(walk.entry) : nullptr;
+  walk.entry = walk.by_pair->following(walk.entry);
+  walk.current = walk.entry ? walk.by_pair->record(walk.entry) : nullptr;
 }
-
-// Starts file f's text index with its comparable records read so far from
-// position on; every comparable record read afterwards joins it as well.
-void use_text_index(int f, Position position);
 
 // Starts file f's pair index with its comparable records read so far from
 // rec (a record of file f) on; the records read afterwards join it as the
