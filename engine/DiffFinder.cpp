@@ -148,8 +148,8 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
       }
       LineRec* const tail = store.last_comparable[2];
       if (!found && tail && tail->hash == c1->hash && line_position(tail) >= start2_position)
-        for (LineRec* h = tail; h; h = h->bucket_next)
-          if (holds(c1, h)) break;
+        for (CandidateWalk walk = candidates_from_last(2, c1->hash); walk.current; next_candidate(walk))
+          if (holds(c1, walk.current)) break;
     } else {
       // The candidates are file 2's bucket chain for c1's hash from start2
       // on, in file order. Entries read while checking runs join the tail
@@ -161,7 +161,7 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
       reposition(1, c1);
       reposition(2, found);
       if (last_tried) discard_line(1, last_tried);
-      if (found->prev) discard_line(2, found->prev);
+      if (LineRec* before = previous_record(2, found)) discard_line(2, before);
       line1 = c1;
       line2 = found;
       return kResynchronised;

@@ -3,8 +3,13 @@
 
 #include <cstdint>
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "engine/LineArena.h"
 #include "engine/LineRec.h"
+#include "engine/RecordStore.h"
 #include "engine/TextIndex.h"
 #include "engine/TextReader.h"
 
@@ -26,28 +31,29 @@ struct ReadAhead {
 // and ends it with release_all_lines.
 //
 // Invariants while a comparison runs:
-// - file f's records form one chain from chain_head[f].next along next, in
-//   reading order; records are only added at its end;
-// - every record's prev is its predecessor, or null for the file's first;
-// - a record is in its bucket chain exactly when is_skippable was false for
-//   it when it was read; bucket chains are in file order;
+// - file f's records are records[f], in reading order; records are only
+//   added at its end;
+// - a record is in its bucket exactly when is_skippable was false for it
+//   when it was read; buckets list records in file order;
 // - 1 <= line <= page_length.
 struct LineStore {
-  // Holds no line; its next is the file's first record.
-  LineRec chain_head[3];
-  // chain_head[f] or a record of file f: next_line(f) returns the record after it.
+  // Null (before the file's first record) or a record of file f:
+  // next_line(f) returns the record after it.
   LineRec* cursor[3] = {};
   // Line number the next new record gets unless a new page starts first.
   Position line_count[3] = {1, 1, 1};
   Position page_count[3] = {1, 1, 1};
   TextReader stream[3];
-  // Per hash value and file: the first and last record of its bucket chain.
-  LineRec* buckets[256][3] = {};
-  LineRec* bucket_tail[256][3] = {};
-  // Per hash value and file: the last entry known to lie before position
-  // finger_position, so that a search from a later position need not walk
-  // the chain from its head again. It changes no result.
-  LineRec* bucket_finger[256][3] = {};
+  // Every record of file f, owned.
+  RecordStore records[3];
+  // Per hash value and file: the numbers of the file's comparable records
+  // with that hash, in file order.
+  std::vector<std::uint32_t> buckets[256][3];
+  // Per hash value and file: how many entries of the bucket are known to
+  // lie before position finger_position, so that a search from a later
+  // position need not walk the bucket from its start again. It changes no
+  // result.
+  std::size_t bucket_finger[256][3] = {};
   Position finger_position[256][3] = {};
   // Each file's comparable records keyed by their own wide hash and that of
   // the next comparable record after them, once use_pair_index has started
@@ -63,11 +69,12 @@ struct LineStore {
   // Run checks of equal candidate pairs that failed in this comparison.
   long failed_run_checks = 0;
   ReadAhead read_ahead;
-  // When set, receives each record of the file as it is read. Not owned.
-  RecordTrace* trace[3] = {};
+  // Per file, for the records whose text was copied without its carriage
+  // returns: the record's number and where its bytes start in the data.
+  std::vector<std::pair<std::size_t, std::size_t>> copied_offsets[3];
   // When set, receives each record's position and line as it is read. Not owned.
   LineMap* line_map[3] = {};
-  // Owns every record of both files.
+  // Owns the texts copied without their carriage returns.
   LineArena arena;
 };
 
@@ -76,6 +83,9 @@ extern LineStore line_store;
 // Empties the chains, cursors and buckets. The run calls it after opening
 // both files; line_count and page_count are reset before opening.
 void setup_line_store();
+
+// The record before rec in file f, or null for the file's first.
+inline LineRec* previous_record(int f, const LineRec* rec) { return line_store.records[f].previous(rec); }
 
 // Moves cursor[f] one record forward and returns that record, reading the
 // file's next line when the cursor is on the last record read. At the end of
@@ -106,9 +116,13 @@ void line_hash(LineRec* rec);
 // changes no result.
 void discard_line(int f, LineRec* rec);
 
-// Releases every record of both files. The heads, cursors and buckets then
-// refer to released records until the next setup_line_store.
+// Releases every record of both files. The cursors then refer to released
+// records until the next setup_line_store.
 void release_all_lines();
+
+// Hands file f's records over to trace, with where each one's bytes start
+// in the data, before release_all_lines; their texts are not kept.
+void keep_records(int f, RecordTrace& trace);
 
 // (page - 1) * page_length + line; 0 for a null record.
 inline Position line_position(const LineRec* rec) { return rec ? rec->position : 0; }
@@ -127,8 +141,11 @@ Position position_of(Position page, Position line);
 // cheap.
 struct CandidateWalk {
   LineRec* current;
-  TextIndex* by_pair;     // the index walked, or null for the bucket chain
+  TextIndex* by_pair;     // the index walked, or null for the bucket
   std::uint32_t entry;    // by pair: current's entry
+  int file;               // by bucket: the file, hash and current's index
+  std::uint8_t hash;
+  std::size_t index;
 };
 CandidateWalk first_candidate_from(int f, const LineRec* rec, Position position);
 // Candidates for a match with rec whose next comparable record can equal
@@ -139,9 +156,14 @@ CandidateWalk first_candidate_from(int f, const LineRec* rec, Position position)
 // comparable record read (last_comparable[f]), whose next one is not known
 // yet, and the records read after it.
 CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec* after, Position position);
+// The candidates of file f's bucket for hash from its last entry on, which
+// is last_comparable[f] when that has the hash; records that join the
+// bucket later are found as the walk reaches them.
+CandidateWalk candidates_from_last(int f, std::uint8_t hash);
 inline void next_candidate(CandidateWalk& walk) {
   if (!walk.by_pair) {
-    walk.current = walk.current->bucket_next;
+    const std::vector<std::uint32_t>& bucket = line_store.buckets[walk.hash][walk.file];
+    walk.current = ++walk.index < bucket.size() ? line_store.records[walk.file].at(bucket[walk.index]) : nullptr;
     return;
   }
   walk.entry = walk.by_pair->following(walk.entry);
