@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -102,7 +103,8 @@ int compare(const CommandLine& command) {
   if (command.brief) return report(command, diff.First() != nullptr);
   if (command.format == CommandLine::Format::Records) {
     for (const DiffRec* rec = diff.First(); rec; rec = diff.Next(rec))
-      std::printf("%d %d %d %d\n", rec->before1, rec->after1, rec->before2, rec->after2);
+      std::printf("%" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 "\n", rec->before1, rec->after1, rec->before2,
+                  rec->after2);
   } else {
     const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2, map1, map2);
     if (command.format == CommandLine::Format::Unified)
