@@ -40,9 +40,11 @@ void MyMDIChild::PaintConnectors(TDC& dc) {
   // ends the walk. Records that share a line of a file have overlapping
   // bands: the current one is drawn last, so that it shows whole.
   const auto fill = [&](const PaneLines& l, HBRUSH brush) {
-    const auto corners = ConnectorCorners(l.before1, l.after1, l.before2, l.after2, fv1, fv2, LineHeight,
-                                          PaneWidth, RightPaneX);
-    HRGN region = CreatePolygonRgn(corners.data(), int(corners.size()), ALTERNATE);
+    const ConnectorPolygon polygon = CutToPointRange(
+        ConnectorCorners(l.before1, l.after1, l.before2, l.after2, fv1, fv2, LineHeight, PaneWidth, RightPaneX));
+    // None of it within the rows a point holds: nothing that could be seen.
+    if (polygon.count < 3) return true;
+    HRGN region = CreatePolygonRgn(polygon.points.data(), polygon.count, ALTERNATE);
     if (!region) return false;
     const bool filled = FillRgn(dc, region, brush) != FALSE;
     const bool deleted = DeleteObject(region) != FALSE;

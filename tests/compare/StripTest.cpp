@@ -37,7 +37,7 @@ class Strip : public CompareFixture {
     for (int y = 0; y < Child()->GetWidget()->height(); ++y) s += At(img, x, y);
     return s;
   }
-  std::array<POINT, 4> Corners(const std::array<int, 4>& r) const {
+  std::array<ConnectorPoint, 4> Corners(const std::array<int, 4>& r) const {
     return ConnectorCorners(r[0], r[1], r[2], r[3], FirstVisible(Left()), FirstVisible(Right()),
                             Child()->GetLineHeight(), Child()->GetPaneWidth(),
                             Child()->GetRightPaneX());
@@ -64,7 +64,7 @@ class Strip : public CompareFixture {
       const char colour = 'B';
       const struct {
         const std::string& column;
-        POINT top, bottom;
+        ConnectorPoint top, bottom;
         const EditControl* pane;
         int firstLine;
       } sides[] = {{left, c[0], c[1], Left(), r[0]}, {right, c[3], c[2], Right(), r[2]}};
@@ -128,7 +128,7 @@ TEST_F(Strip, BandsJoinTheLinesTheyStandForInTheirColours) {
       // its top one pixel above the top of the difference's first line.
       const struct {
         const std::string& column;
-        POINT top, bottom;
+        ConnectorPoint top, bottom;
         const EditControl* pane;
         int firstLine;
       } sides[] = {{left, c[0], c[1], Left(), recs[std::size_t(i)][0]},
