@@ -1,6 +1,10 @@
 // A control bar: a toolbar of button and separator gadgets, laid along one
 // edge of a decorated frame (TDecoratedMDIFrame::Insert), tiled in its
 // direction: left to right when horizontal, top to bottom when vertical.
+// The gadgets keep their sizes and places whatever the bar's length: a bar
+// too short for them clips the last ones (GadgetStrip.h), and asks its frame
+// for no room along its edge. Buttons are 3-D gadgets with sharp glyphs
+// (GadgetButton.h).
 //
 // Commands: a button's command goes to the frame's command route
 // (TFrameWindow::ExecuteCommand), which does nothing for a disabled command.
@@ -30,14 +34,15 @@ class TControlBar : public TWindow {
   // The values are the program's own hint-mode numbers.
   enum THintMode { PressHints = 1, EnterHints = 2 };
 
-  // The bar owns font (never null).
+  // The bar keeps its own copy of font.
   explicit TControlBar(TWindow* parent = nullptr, TTileDirection direction = Horizontal,
-                       TGadgetWindowFont* font = new TGadgetWindowFont, TModule* module = nullptr);
+                       const TGadgetWindowFont& font = TGadgetWindowFont(), TModule* module = nullptr);
   ~TControlBar() override;
 
-  // Appends gadget after the last one; the bar owns it. Only before Create.
-  void Insert(TGadget& gadget);
-  const std::vector<TGadget*>& GetGadgets() const { return Gadgets; }
+  // Appends gadget (not null) after the last one; the bar owns it from now
+  // on. Only before Create.
+  void Insert(std::unique_ptr<TGadget> gadget);
+  const std::vector<std::unique_ptr<TGadget>>& GetGadgets() const { return Gadgets; }
 
   // The direction in which the gadgets are laid out. The frame's edge
   // decides it for a docked bar; the program keeps the two in step.
@@ -53,7 +58,7 @@ class TControlBar : public TWindow {
   // enabler. Does nothing before Create.
   void UpdateButtons();
 
-  const TGadgetWindowFont& GetFont() const { return *Font; }
+  const TGadgetWindowFont& GetFont() const { return Font; }
 
   QWidget* CreateWidget(QWidget* parentWidget) override;
 
@@ -66,9 +71,9 @@ class TControlBar : public TWindow {
   void ButtonPressed(int id, bool down);
   void PointerOverButton(int id, bool over);
 
-  std::vector<TGadget*> Gadgets;
+  std::vector<std::unique_ptr<TGadget>> Gadgets;
   TTileDirection Direction;
   THintMode HintMode = PressHints;
-  std::unique_ptr<TGadgetWindowFont> Font;
+  TGadgetWindowFont Font;
   friend class TControlBarWidget;
 };

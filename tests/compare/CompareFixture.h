@@ -132,10 +132,19 @@ class CompareFixture : public testing::Test {
     std::vector<std::array<int, 4>> out;
     const TDiff& diffs = Child()->GetDiffs();
     for (const DiffRec* d = diffs.First(); d; d = diffs.Next(d)) {
-      int b1, a1, b2, a2;
+      Position b1, a1, b2, a2;  // the fixtures' files are small
       diffs.GetRange(b1, a1, b2, a2, d);
-      out.push_back({b1, a1, b2, a2});
+      out.push_back({int(b1), int(a1), int(b2), int(a2)});
     }
+    return out;
+  }
+
+  // The same records as the window shows them: their lines in the panes,
+  // in the same form.
+  std::vector<std::array<int, 4>> Shown() const {
+    std::vector<std::array<int, 4>> out;
+    for (const MyMDIChild::PaneLines& l : Child()->GetPaneLines())
+      out.push_back({int(l.before1), int(l.after1), int(l.before2), int(l.after2)});
     return out;
   }
 

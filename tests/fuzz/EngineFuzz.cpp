@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/HunkTranslator.h"
+#include "engine/LineMap.h"
 #include "engine/RecordTrace.h"
 #include "engine/RunOptions.h"
 #include "engine/TDiff.h"
@@ -23,9 +24,17 @@ std::size_t lines_before(std::string_view data, std::size_t upto) {
   return n;
 }
 
-// Replaces each hunk's bytes of file 1 by its bytes of file 2, after
-// checking that the hunks are in order and that their line numbers name the
-// same lines as their offsets.
+// Appends piece as GNU patch writes lines: a line without a line feed
+// gets one when more follows it.
+void append_lines(std::string& out, std::string_view piece) {
+  if (piece.empty()) return;
+  if (!out.empty() && out.back() != '\n') out += '\n';
+  out.append(piece);
+}
+
+// Replaces each hunk's lines of file 1 by its lines of file 2 as GNU patch
+// does, after checking that the hunks are in order and that their line
+// numbers name the same lines as their offsets.
 std::string apply_hunks(const std::vector<Hunk>& hunks, std::string_view one, std::string_view two,
                         std::string& problem) {
   std::string out;
@@ -41,12 +50,12 @@ std::string apply_hunks(const std::vector<Hunk>& hunks, std::string_view one, st
       problem = "hunk lines and offsets disagree";
       return out;
     }
-    out.append(one.substr(at1, h.from1 - at1));
-    out.append(two.substr(h.from2, h.to2 - h.from2));
+    append_lines(out, one.substr(at1, h.from1 - at1));
+    append_lines(out, two.substr(h.from2, h.to2 - h.from2));
     at1 = h.to1;
     at2 = h.to2;
   }
-  out.append(one.substr(at1));
+  append_lines(out, one.substr(at1));
   return out;
 }
 
@@ -59,9 +68,12 @@ std::string check_pair(const std::string& one, const std::string& two) {
   dir.write("one", one);
   dir.write("two", two);
   RecordTrace trace1, trace2;
+  LineMap map1, map2;
   RunOptions options;
   options.trace[0] = &trace1;
   options.trace[1] = &trace2;
+  options.line_map[0] = &map1;
+  options.line_map[1] = &map2;
   TDiff diff(path1.c_str(), path2.c_str(), options);
   if (!diff.Succeeded()) return "the run failed";
   std::string problem = check_block_replacement(one, two, diff);
@@ -71,7 +83,7 @@ std::string check_pair(const std::string& one, const std::string& two) {
     // Not read: only files with the same bytes, which have no differences.
     return one == two && !diff.First() ? "" : "files left unread";
   }
-  const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2);
+  const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2, map1, map2);
   if (hunks.empty() != (diff.First() == nullptr)) return "hunks and records disagree: " + records_string(diff);
   const std::string applied = apply_hunks(hunks, trace1.raw(), trace2.raw(), problem);
   if (!problem.empty()) return problem;
