@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <climits>
 #include <cstdint>
 
 namespace {
@@ -19,8 +18,9 @@ struct Unit {
 
 class Translator {
  public:
-  Translator(const RecordTrace& one, const RecordTrace& two)
-      : records{&one.records, &two.records}, raw{one.raw(), two.raw()} {
+  Translator(const RecordTrace& one, const RecordTrace& two, const LineMap& map1, const LineMap& map2)
+      : records{&one.records, &two.records}, maps{&map1, &map2}, raw{one.raw(), two.raw()} {
+    assert(map1.size() == one.records.size() && map2.size() == two.records.size());
     for (int f = 0; f < 2; ++f) {
       // The last line with records lacks a line feed when the data ends in
       // something other than a line feed and carriage returns.
@@ -40,7 +40,7 @@ class Translator {
       next[0] = end1;
       next[1] = end2;
     }
-    equal_region(INT_MAX, INT_MAX);
+    equal_region(kPastEveryRecord, kPastEveryRecord);
     finish();
     return std::move(out);
   }
@@ -62,7 +62,7 @@ class Translator {
   };
 
   std::size_t count(int f) const { return records[f]->size(); }
-  std::size_t line_of(int f, std::size_t i) const { return static_cast<std::size_t>((*records[f])[i].raw_line); }
+  std::size_t line_of(int f, std::size_t i) const { return static_cast<std::size_t>(maps[f]->line_of(i)); }
   std::size_t offset_of(int f, std::size_t i) const { return static_cast<std::size_t>((*records[f])[i].offset); }
   // The offset just after the line in which offset lies.
   std::size_t line_end(int f, std::size_t offset) const {
@@ -71,11 +71,8 @@ class Translator {
   }
 
   // The first record of side f from next[f] on whose position exceeds limit.
-  std::size_t first_after(int f, int limit) const {
-    const auto begin = records[f]->begin() + static_cast<std::ptrdiff_t>(next[f]);
-    const auto found = std::partition_point(begin, records[f]->end(),
-                                            [limit](const RecordTrace::Record& r) { return r.position <= limit; });
-    return static_cast<std::size_t>(found - records[f]->begin());
+  std::size_t first_after(int f, LineMap::Position limit) const {
+    return std::max(next[f], maps[f]->records_through(limit));
   }
 
   // Whether each of side f's records [i, j) is the only record of its line.
@@ -104,7 +101,7 @@ class Translator {
   // The records outside the blocks up to the given positions: comparable
   // ones pair up in order, since the engine found them equal one by one;
   // blank ones stand alone.
-  void equal_region(int limit1, int limit2) {
+  void equal_region(LineMap::Position limit1, LineMap::Position limit2) {
     const std::size_t end[2] = {first_after(0, limit1), first_after(1, limit2)};
     std::size_t at[2] = {next[0], next[1]};
     auto blank = [&](int f) { return at[f] < end[f] && (*records[f])[at[f]].skippable; };
@@ -305,7 +302,11 @@ class Translator {
     open.clear();
   }
 
+  // Beyond the position of any record.
+  static constexpr LineMap::Position kPastEveryRecord = INT64_MAX;
+
   const Records* records[2];
+  const LineMap* maps[2];
   std::string_view raw[2];
   bool unterminated[2];              // the file's last line with records has no line feed
   std::size_t last_record_line[2];  // the line of the file's last record
@@ -325,6 +326,7 @@ class Translator {
 
 }  // namespace
 
-std::vector<Hunk> translate_records(const TDiff& diff, const RecordTrace& trace1, const RecordTrace& trace2) {
-  return Translator(trace1, trace2).run(diff);
+std::vector<Hunk> translate_records(const TDiff& diff, const RecordTrace& trace1, const RecordTrace& trace2,
+                                    const LineMap& map1, const LineMap& map2) {
+  return Translator(trace1, trace2, map1, map2).run(diff);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Hunk.h"
+#include "engine/LineMap.h"
 #include "engine/RecordTrace.h"
 #include "engine/TDiff.h"
 
@@ -16,5 +17,8 @@
 // file 2 turns file 1 into file 2, up to what the engine ignores (blank
 // lines outside the differences and the case of a-z).
 //
-// traces are the records of the run that produced diff, in file order.
-std::vector<Hunk> translate_records(const TDiff& diff, const RecordTrace& trace1, const RecordTrace& trace2);
+// traces and maps are those of the run that produced diff: each map holds
+// the same records as its trace. Positions are found in the maps, and so
+// is the line each record starts in.
+std::vector<Hunk> translate_records(const TDiff& diff, const RecordTrace& trace1, const RecordTrace& trace2,
+                                    const LineMap& map1, const LineMap& map2);

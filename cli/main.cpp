@@ -9,6 +9,7 @@
 
 #include "cli/HunkTranslator.h"
 #include "cli/NormalFormat.h"
+#include "engine/LineMap.h"
 #include "engine/RecordTrace.h"
 #include "engine/RunOptions.h"
 #include "engine/TDiff.h"
@@ -50,12 +51,15 @@ int compare(const char* name1, const char* name2, bool records_only) {
   // A stream compared with itself has no differences.
   if (same_stream(name1, name2)) return kSame;
   RecordTrace trace1, trace2;
+  LineMap map1, map2;
   RunOptions options;
   options.mode = TDiff::OpenMode::AnyReadable;
   options.messages = stderr;
   if (!records_only) {
     options.trace[0] = &trace1;
     options.trace[1] = &trace2;
+    options.line_map[0] = &map1;
+    options.line_map[1] = &map2;
   }
   TDiff diff(name1, name2, options);
   if (!diff.Succeeded()) {
@@ -67,7 +71,7 @@ int compare(const char* name1, const char* name2, bool records_only) {
     for (const DiffRec* rec = diff.First(); rec; rec = diff.Next(rec))
       std::printf("%d %d %d %d\n", rec->before1, rec->after1, rec->before2, rec->after2);
   } else {
-    const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2);
+    const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2, map1, map2);
     write_normal_format(stdout, hunks, trace1.raw(), trace2.raw());
   }
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

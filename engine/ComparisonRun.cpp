@@ -8,6 +8,7 @@
 #include "engine/DiffFinder.h"
 #include "engine/EngineMessages.h"
 #include "engine/LineStore.h"
+#include "engine/LineMap.h"
 #include "engine/RecordTrace.h"
 #include "engine/StatusText.h"
 
@@ -36,6 +37,7 @@ void close_files() {
   for (int f = 1; f <= 2; ++f) {
     line_store.stream[f].close();
     line_store.trace[f] = nullptr;
+    line_store.line_map[f] = nullptr;
   }
 }
 
@@ -58,6 +60,8 @@ bool run_comparison(const char* name1, const char* name2, TDiff* diff, const Run
         trace->records.clear();
       }
     }
+    for (LineMap* map : options.line_map)
+      if (map) *map = LineMap();
     ShowStatusText("Opening files...");
     run.open_errors = 0;
     open_files(options);
@@ -74,6 +78,7 @@ bool run_comparison(const char* name1, const char* name2, TDiff* diff, const Run
       for (int f = 1; f <= 2; ++f) {
         RecordTrace* trace = options.trace[f - 1];
         line_store.trace[f] = trace;
+        line_store.line_map[f] = options.line_map[f - 1];
         if (trace) {
           trace->data = line_store.stream[f].data();
           trace->records.reserve(estimated_records(trace->raw()));

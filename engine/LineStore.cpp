@@ -6,6 +6,7 @@
 
 #include "engine/CompareSettings.h"
 #include "engine/LineHashing.h"
+#include "engine/LineMap.h"
 #include "engine/RecordTrace.h"
 
 CompareSettings compare_settings;
@@ -186,6 +187,7 @@ LineRec* next_line(int f) {
   }
   if (RecordTrace* trace = s.trace[f])
     trace->records.push_back({line_position(rec), static_cast<int>(read.line), read.offset, skippable});
+  if (LineMap* map = s.line_map[f]) map->add(line_position(rec), read.line, read.chars == 1 && text[0] == '\n');
   return rec;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/TextIndex.h"
 #include "engine/TextReader.h"
 
+class LineMap;
 struct RecordTrace;
 
 // One module-level instance holds the store of the comparison that is
@@ -48,6 +49,8 @@ struct LineStore {
   int indexed_from[3] = {};
   // When set, receives each record of the file as it is read. Not owned.
   RecordTrace* trace[3] = {};
+  // When set, receives each record's position and line as it is read. Not owned.
+  LineMap* line_map[3] = {};
   // Owns every record of both files.
   LineArena arena;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/TDiff.h"
 
+class LineMap;
 struct RecordTrace;
 
 struct RunOptions {
@@ -15,4 +16,7 @@ struct RunOptions {
   // When set, trace[0] and trace[1] receive file 1's and file 2's raw data
   // and records. Not owned.
   RecordTrace* trace[2] = {nullptr, nullptr};
+  // When set, line_map[0] and line_map[1] are emptied and receive every
+  // record of file 1 and file 2 as it is read. Not owned.
+  LineMap* line_map[2] = {nullptr, nullptr};
 };

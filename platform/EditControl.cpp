@@ -55,11 +55,11 @@ EditControl::EditControl(QWidget* parent) : QPlainTextEdit(parent) {
   setDocument(doc);
   setLineWrapMode(QPlainTextEdit::NoWrap);
 
-  // A one-pixel border (WS_BORDER); the text area covers its top row so that
-  // the first visible line starts at the control's own top.
+  // A one-pixel border (WS_BORDER), whole on all four sides; the text area
+  // starts just inside it, the first visible line at the control's row 1.
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setLineWidth(1);
-  setViewportMargins(kTextIndent, -frameWidth(), 0, 0);
+  setViewportMargins(kTextIndent, 0, 0, 0);
   // The indent left of the text area shows the text background.
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);
@@ -67,6 +67,11 @@ EditControl::EditControl(QWidget* parent) : QPlainTextEdit(parent) {
   setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   ApplyFont();
   ApplyPalette();
+
+  // The system's edit control has no context menu, and Qt's would offer
+  // keys that are the program's accelerators (Ctrl+C closes the files).
+  // Prevent, not No: the request must not go on to the parent either.
+  setContextMenuPolicy(Qt::PreventContextMenu);
 
   // Pointer moves count without a button held, as the system reports them.
   viewport()->setMouseTracking(true);

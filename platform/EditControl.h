@@ -7,11 +7,12 @@
 // What it shows:
 //  - the fixed-width system font, no wrapping, one text line per line of
 //    the file (see EditControlText.h for how bytes become lines);
+//  - a one-pixel border on all four sides (WS_BORDER);
 //  - lines exactly LinePitch() = LineHeight + 1 pixels apart, LineHeight being
 //    tmHeight + tmExternalLeading of its font (ascent + descent, plus the
-//    leading when it is positive), with the first visible line's top at y 0 of
-//    the control: line n of the view occupies rows n * pitch to
-//    n * pitch + pitch - 1 of the widget;
+//    leading when it is positive), with the first visible line's top just
+//    inside the border, at y 1 of the control: line n of the view occupies
+//    rows 1 + n * pitch to n * pitch + pitch of the widget;
 //  - the selection as one solid band over whole line pitches, in the active
 //    highlight colours also while the control does not have the focus (the
 //    system's ES_NOHIDESEL).
@@ -24,6 +25,9 @@
 // or the mouse wheel scrolls, FirstVisibleLineChanged after the first visible
 // line has changed for any reason (scroll bar, wheel, keys, caret movement,
 // the messages above).
+//
+// The control has no context menu: a right click or the menu key opens
+// nothing, here or in a parent. Ctrl+Insert copies the selection.
 //
 // Accelerators win over the control: it never claims a key as a shortcut
 // override, so a shortcut such as Ctrl+C reaches the window's command route

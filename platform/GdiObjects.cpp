@@ -3,12 +3,16 @@
 #include <QFontDatabase>
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 
+#include "platform/Handles.h"
 #include "platform/WinGdi.h"
 
 namespace {
 struct Table {
   std::map<std::uintptr_t, TGdiObject> objects;
+  std::unordered_map<std::uintptr_t, TDeviceContext*> contexts;
+  // Shared by objects and contexts, so no number ever names both.
   std::uintptr_t next = 1;
 };
 Table& table() {
@@ -43,5 +47,22 @@ bool GdiCallFails() {
 void FailGdiCallForTesting(int skip) { callsBeforeFailure = skip < 0 ? 0 : skip; }
 void DisarmGdiFailure() { callsBeforeFailure = -1; }
 
-TDeviceContext::TDeviceContext(QWidget* widget, QPainter* painter)
-    : Widget(widget), Painter(painter), Font(QFontDatabase::systemFont(QFontDatabase::FixedFont)) {}
+TDeviceContext::TDeviceContext(QWidget* widget, QPainter* painter, Origin origin, HWND window)
+    : Kind(origin),
+      Window(window),
+      Widget(widget),
+      Painter(painter),
+      Font(QFontDatabase::systemFont(QFontDatabase::FixedFont)),
+      Number(reinterpret_cast<HDC>(table().next++)) {
+  table().contexts.emplace(reinterpret_cast<std::uintptr_t>(Number), this);
+}
+
+TDeviceContext::~TDeviceContext() { table().contexts.erase(reinterpret_cast<std::uintptr_t>(Number)); }
+
+TDeviceContext* TDeviceContext::FromHandle(HDC dc, const char* call) {
+  if (dc == nullptr) return nullptr;
+  auto it = table().contexts.find(reinterpret_cast<std::uintptr_t>(dc));
+  if (it != table().contexts.end()) return it->second;
+  WarnBadHandle("device context", dc, call);
+  return nullptr;
+}

@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "platform/ResourceScriptVersion.h"
+#include "platform/VirtualKey.h"
 
 namespace {
 
@@ -366,6 +368,8 @@ class TParser {
         a.key = key[0];
       } else {
         a.key = Word16();
+        if (!QtKeyOfVirtualKey(a.key))
+          Fail(line, "virtual key " + std::to_string(a.key) + " is not a key that can be bound");
       }
       Comma();
       a.command = Id();

@@ -16,6 +16,7 @@
 //   id ACCELERATORS BEGIN key, id, VIRTKEY [, CONTROL] [, SHIFT] [, ALT]
 //                                           [, NOINVERT] ... END
 //     key:    "X" (one upper-case letter or digit) or a virtual-key number
+//             that names a key (platform/VirtualKey.h)
 //   id BITMAP "file"                    an image file, relative to the script
 //   id ICON "file"
 //   id DIALOG x, y, cx, cy

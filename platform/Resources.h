@@ -32,7 +32,8 @@ struct TMenuRes {
 };
 
 // One accelerator. key is a virtual-key code: for letters and digits the
-// upper-case ASCII code ('O' for Ctrl+O).
+// upper-case ASCII code ('O' for Ctrl+O); QtKeyOfVirtualKey (VirtualKey.h)
+// gives its Qt key, which is never 0 for a parsed table.
 struct TAccelRes {
   int key = 0;
   bool ctrl = false;

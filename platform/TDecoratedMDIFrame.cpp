@@ -25,6 +25,7 @@
 #include "platform/TMDIClient.h"
 #include "platform/TModule.h"
 #include "platform/TStatusBar.h"
+#include "platform/VirtualKey.h"
 
 namespace {
 // Hint strings are loaded into a buffer of this size, as the frame always
@@ -67,8 +68,9 @@ class TAcceleratorFilter : public QObject {
     if (key->isAutoRepeat() && event->type() == QEvent::ShortcutOverride) return false;
     Qt::KeyboardModifiers m = key->modifiers();
     bool execute = event->type() == QEvent::KeyPress;
-    if (!Frame->TranslateAccelerator(key->key(), m & Qt::ControlModifier, m & Qt::ShiftModifier,
-                                     m & Qt::AltModifier, execute))
+    const int qtKey = key->key() | int(m & Qt::KeypadModifier);
+    if (!Frame->TranslateAccelerator(qtKey, m & Qt::ControlModifier, m & Qt::ShiftModifier, m & Qt::AltModifier,
+                                     execute))
       return false;
     // ShortcutOverride accepted: no widget (an editable edit's Ctrl+C) nor
     // Qt shortcut claims the key; the KeyPress that follows runs it here.
@@ -325,13 +327,13 @@ void TDecoratedMDIFrame::RebuildMenuBar() {
   for (QMenu* m : shown) bar->addMenu(m);
 }
 
-bool TDecoratedMDIFrame::TranslateAccelerator(int key, bool ctrl, bool shift, bool alt, bool execute) {
+bool TDecoratedMDIFrame::TranslateAccelerator(int qtKey, bool ctrl, bool shift, bool alt, bool execute) {
   if (!HWindow || !Ui || !Ui->window->isActiveWindow()) return false;
   auto match = [&](TResId tableId) -> int {
     const TAccelTableRes* table = tableId ? FindAccelTableRes(tableId) : nullptr;
     if (!table) return 0;
     for (const TAccelRes& a : table->entries)
-      if (a.key == key && a.ctrl == ctrl && a.shift == shift && a.alt == alt) return a.command;
+      if (QtKeyOfVirtualKey(a.key) == qtKey && a.ctrl == ctrl && a.shift == shift && a.alt == alt) return a.command;
     return 0;
   };
   int command = 0;

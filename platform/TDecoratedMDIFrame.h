@@ -16,7 +16,10 @@
 // table as well, while that child is active, and before the frame's. A key
 // that matches is taken before the focused control sees it (Ctrl+C included);
 // its command goes to ExecuteCommand from the event loop right after the key
-// event, so a disabled command does nothing.
+// event, so a disabled command does nothing. Keys are compared as Qt names
+// them (QtKeyOfVirtualKey); with Ctrl held, Qt names a key of a non-Latin
+// layout (Russian, Greek) by the Latin letter that the keymap's Latin layout
+// puts on it, as its own shortcuts take it.
 //
 // Decorations. Insert places a decoration (a TControlBar on any edge, a
 // TStatusBar at the bottom) and records the edge with it; inserting it
@@ -80,8 +83,9 @@ class TDecoratedMDIFrame : public TFrameWindow {
   // bar.
   void ActiveChildChanged();
   // For the platform: offers a key to the active accelerator tables; true
-  // when one of them took it.
-  bool TranslateAccelerator(int key, bool ctrl, bool shift, bool alt, bool execute);
+  // when one of them took it. qtKey is a Qt::Key, with Qt::KeypadModifier's
+  // bit for a key of the numeric keypad (as QtKeyOfVirtualKey gives it).
+  bool TranslateAccelerator(int qtKey, bool ctrl, bool shift, bool alt, bool execute);
 
  protected:
   // A decoration deleted before the frame stops being one.

@@ -158,7 +158,7 @@ TWindow* TWindow::FromWidget(const QWidget* widget) {
   return v.isValid() ? static_cast<TWindow*>(v.value<void*>()) : nullptr;
 }
 
-TWindow* TWindow::FromHandle(HWND wnd) { return FromWidget(WidgetOf(wnd)); }
+TWindow* TWindow::FromHandle(HWND wnd) { return FromWidget(WidgetOf(wnd, "TWindow::FromHandle")); }
 
 QWidget* TWindow::GetWidget() const { return Link ? Link->Widget.data() : nullptr; }
 
@@ -206,6 +206,8 @@ void TWindow::Destroy() {
   Link = nullptr;
   HWindow = nullptr;
   if (widget) {
+    // The widgets go later; their handles go now, as the window does.
+    RetireHandles(widget);
     widget->hide();
     widget->deleteLater();
   }

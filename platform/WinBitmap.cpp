@@ -17,8 +17,8 @@ namespace {
 // is left painting on an image whose window has meanwhile gone.
 class TRetainedDC : public TDeviceContext {
  public:
-  explicit TRetainedDC(QWidget* widget)
-      : TDeviceContext(widget, nullptr),
+  TRetainedDC(QWidget* widget, HWND wnd)
+      : TDeviceContext(widget, nullptr, WindowContext, wnd),
         drawing_(RetainedDrawing::Of(widget, true)),
         image_(widget->size(), QImage::Format_ARGB32_Premultiplied) {
     image_.fill(Qt::transparent);
@@ -43,12 +43,15 @@ class TRetainedDC : public TDeviceContext {
 // A context from CreateCompatibleDC: a place to select a bitmap into.
 class TMemoryDC : public TDeviceContext {
  public:
-  TMemoryDC() : TDeviceContext(nullptr, nullptr) {}
+  TMemoryDC() : TDeviceContext(nullptr, nullptr, Memory) {}
   HBITMAP Bitmap = nullptr;
 };
 
-TDeviceContext* ContextOf(HDC dc) { return dc != nullptr ? TDeviceContext::FromHandle(dc) : nullptr; }
-TMemoryDC* MemoryContextOf(HDC dc) { return dynamic_cast<TMemoryDC*>(ContextOf(dc)); }
+TDeviceContext* ContextOf(HDC dc, const char* call) { return TDeviceContext::FromHandle(dc, call); }
+TMemoryDC* MemoryContextOf(HDC dc, const char* call) {
+  TDeviceContext* context = ContextOf(dc, call);
+  return context != nullptr && context->Kind == TDeviceContext::Memory ? static_cast<TMemoryDC*>(context) : nullptr;
+}
 
 TGdiObject* BitmapOf(HGDIOBJ handle) {
   TGdiObject* object = FindGdiObject(handle);
@@ -69,8 +72,10 @@ HBITMAP LoadBitmap(HINSTANCE, int id) {
 }
 
 HDC GetDC(HWND wnd) {
-  if (GdiCallFails() || wnd == nullptr) return nullptr;
-  return (new TRetainedDC(WidgetOf(wnd)))->Handle();
+  if (GdiCallFails()) return nullptr;
+  QWidget* widget = WidgetOf(wnd, "GetDC");
+  if (widget == nullptr) return nullptr;
+  return (new TRetainedDC(widget, wnd))->Handle();
 }
 
 HDC CreateCompatibleDC(HDC) {
@@ -80,15 +85,19 @@ HDC CreateCompatibleDC(HDC) {
 
 BOOL DeleteDC(HDC dc) {
   if (GdiCallFails()) return FALSE;
-  TMemoryDC* memory = MemoryContextOf(dc);
-  if (memory == nullptr) return FALSE;
-  delete memory;
+  TDeviceContext* context = ContextOf(dc, "DeleteDC");
+  if (context == nullptr) return FALSE;
+  if (context->Kind != TDeviceContext::Memory) {
+    WarnBadHandle("device context", dc, "DeleteDC");
+    return FALSE;
+  }
+  delete context;
   return TRUE;
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
   if (GdiCallFails()) return nullptr;
-  TMemoryDC* memory = MemoryContextOf(dc);
+  TMemoryDC* memory = MemoryContextOf(dc, "SelectObject");
   if (memory == nullptr || BitmapOf(object) == nullptr) return nullptr;
   HGDIOBJ previous = memory->Bitmap;
   memory->Bitmap = object;
@@ -96,17 +105,17 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
 }
 
 int SetMapMode(HDC dc, int mode) {
-  if (GdiCallFails() || ContextOf(dc) == nullptr || mode != MM_TEXT) return 0;
+  if (GdiCallFails() || ContextOf(dc, "SetMapMode") == nullptr || mode != MM_TEXT) return 0;
   return MM_TEXT;
 }
 
 int GetMapMode(HDC dc) {
-  if (GdiCallFails() || ContextOf(dc) == nullptr) return 0;
+  if (GdiCallFails() || ContextOf(dc, "GetMapMode") == nullptr) return 0;
   return MM_TEXT;
 }
 
 BOOL DPtoLP(HDC dc, POINT* points, int count) {
-  if (GdiCallFails() || ContextOf(dc) == nullptr || (points == nullptr && count > 0)) return FALSE;
+  if (GdiCallFails() || ContextOf(dc, "DPtoLP") == nullptr || (points == nullptr && count > 0)) return FALSE;
   // In the text mode a logical unit is a device pixel, with the origins at
   // the top-left corner: the points stay as they are.
   return TRUE;
@@ -130,12 +139,13 @@ int GetObject(HGDIOBJ object, int size, void* buffer) {
 
 BOOL BitBlt(HDC dst, int x, int y, int w, int h, HDC src, int xSrc, int ySrc, DWORD rop) {
   if (GdiCallFails() || rop != SRCCOPY) return FALSE;
-  TMemoryDC* source = MemoryContextOf(src);
+  TMemoryDC* source = MemoryContextOf(src, "BitBlt");
   TGdiObject* bitmap = source != nullptr ? BitmapOf(source->Bitmap) : nullptr;
-  TDeviceContext* target = ContextOf(dst);
+  TDeviceContext* target = ContextOf(dst, "BitBlt");
   if (bitmap == nullptr || target == nullptr || w < 0 || h < 0) return FALSE;
   QImage piece = bitmap->image.copy(xSrc, ySrc, w, h);
-  if (TMemoryDC* memory = MemoryContextOf(dst)) {
+  if (target->Kind == TDeviceContext::Memory) {
+    auto* memory = static_cast<TMemoryDC*>(target);
     TGdiObject* into = BitmapOf(memory->Bitmap);
     if (into == nullptr) return FALSE;
     // Qt paints only into images of direct colour.

@@ -32,13 +32,15 @@ HBITMAP LoadBitmap(HINSTANCE instance, int id);
 
 // A device context that draws into wnd's retained drawing (RetainedDrawing.h),
 // clipped to the window; it measures with the system font. Null for a null
-// handle. Released with ReleaseDC (WinGdi.h), which shows the drawing.
+// handle, and for a stale or foreign one (Handles.h). Released with ReleaseDC
+// (WinGdi.h) and the same window handle, which shows the drawing.
 HDC GetDC(HWND wnd);
 
 // A memory context for bitmaps, compatible with dc (which may be null).
 // Holds no bitmap until one is selected. Deleted with DeleteDC.
 HDC CreateCompatibleDC(HDC dc);
-// Deletes a memory context; FALSE for any other handle. The bitmap selected
+// Deletes a memory context; FALSE for any other handle (a warning for a
+// stale one or a context that is not a memory context). The bitmap selected
 // into it stays the caller's.
 BOOL DeleteDC(HDC dc);
 

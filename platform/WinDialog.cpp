@@ -9,14 +9,14 @@
 #include "platform/StaticControl.h"
 
 HWND GetDlgItem(HWND dialog, int id) {
-  auto* widget = qobject_cast<DialogWidget*>(WidgetOf(dialog));
+  auto* widget = qobject_cast<DialogWidget*>(WidgetOf(dialog, "GetDlgItem"));
   return widget != nullptr ? HandleOf(widget->Control(id)) : nullptr;
 }
 
 int GetWindowText(HWND wnd, char* buf, int max) {
   if (max <= 0) return 0;
   buf[0] = '\0';
-  QWidget* widget = WidgetOf(wnd);
+  QWidget* widget = WidgetOf(wnd, "GetWindowText");
   if (widget == nullptr) return 0;
   QString text;
   if (auto* control = qobject_cast<StaticControl*>(widget)) text = control->WindowText();
@@ -33,7 +33,7 @@ int GetWindowText(HWND wnd, char* buf, int max) {
 }
 
 BOOL SetWindowText(HWND wnd, const char* text) {
-  QWidget* widget = WidgetOf(wnd);
+  QWidget* widget = WidgetOf(wnd, "SetWindowText");
   if (widget == nullptr) return FALSE;
   QString value = QString::fromUtf8(text != nullptr ? text : "");
   if (auto* control = qobject_cast<StaticControl*>(widget)) control->SetWindowText(value);
@@ -43,7 +43,7 @@ BOOL SetWindowText(HWND wnd, const char* text) {
 }
 
 BOOL InvalidateRect(HWND wnd, const RECT* rect, BOOL) {
-  QWidget* widget = WidgetOf(wnd);
+  QWidget* widget = WidgetOf(wnd, "InvalidateRect");
   if (widget == nullptr) return FALSE;
   QRect area = rect != nullptr ? QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1))
                                : widget->rect();
@@ -53,7 +53,7 @@ BOOL InvalidateRect(HWND wnd, const RECT* rect, BOOL) {
 }
 
 BOOL UpdateWindow(HWND wnd) {
-  QWidget* widget = WidgetOf(wnd);
+  QWidget* widget = WidgetOf(wnd, "UpdateWindow");
   if (widget == nullptr) return FALSE;
   if (!RetainedDrawing::InPaintPass()) widget->repaint();
   return TRUE;

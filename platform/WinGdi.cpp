@@ -21,18 +21,32 @@ BOOL DeleteObject(HGDIOBJ object) {
 
 HDC GetWindowDC(HWND wnd) {
   if (GdiCallFails()) return nullptr;
-  return (new TDeviceContext(WidgetOf(wnd), nullptr))->Handle();
+  QWidget* widget = WidgetOf(wnd, "GetWindowDC");
+  if (wnd != nullptr && widget == nullptr) return nullptr;
+  return (new TDeviceContext(widget, nullptr, TDeviceContext::WindowContext, wnd))->Handle();
 }
 
-int ReleaseDC(HWND, HDC dc) {
-  if (!dc) return 0;
-  delete TDeviceContext::FromHandle(dc);
+int ReleaseDC(HWND wnd, HDC dc) {
+  if (dc == nullptr) return 0;
+  TDeviceContext* context = TDeviceContext::FromHandle(dc, "ReleaseDC");
+  if (context == nullptr) return 0;
+  // Only a window context is released, and only for the window it was got
+  // for: a paint context belongs to its paint event, a memory context to
+  // DeleteDC. The window may be gone meanwhile; its handle still names the
+  // context, so that the context can go too.
+  if (context->Kind != TDeviceContext::WindowContext || context->Window != wnd) {
+    WarnBadHandle("device context", dc, "ReleaseDC");
+    return 0;
+  }
+  delete context;
   return 1;
 }
 
 BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
-  if (GdiCallFails() || !dc || !metrics) return FALSE;
-  QFontMetrics fm(TDeviceContext::FromHandle(dc)->Font);
+  if (GdiCallFails() || !metrics) return FALSE;
+  TDeviceContext* context = TDeviceContext::FromHandle(dc, "GetTextMetrics");
+  if (context == nullptr) return FALSE;
+  QFontMetrics fm(context->Font);
   metrics->tmAscent = fm.ascent();
   metrics->tmDescent = fm.descent();
   metrics->tmHeight = fm.ascent() + fm.descent();
@@ -40,6 +54,6 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
   metrics->tmExternalLeading = std::max(fm.leading(), 0);
   metrics->tmAveCharWidth = fm.averageCharWidth();
   metrics->tmMaxCharWidth = fm.maxWidth();
-  metrics->tmWeight = TDeviceContext::FromHandle(dc)->Font.bold() ? 700 : 400;
+  metrics->tmWeight = context->Font.bold() ? 700 : 400;
   return TRUE;
 }

@@ -13,9 +13,13 @@ HBRUSH CreateSolidBrush(COLORREF color);
 BOOL DeleteObject(HGDIOBJ object);
 
 // The device context of wnd's whole window, or of the screen when wnd is
-// null. Released with ReleaseDC. It measures with the system font; it cannot
-// draw outside painting.
+// null; null when wnd is stale or foreign. Released with ReleaseDC. It
+// measures with the system font; it cannot draw outside painting.
 HDC GetWindowDC(HWND wnd);
+// Releases (deletes) a context from GetDC or GetWindowDC, given the window
+// handle it was got for; returns 1. Returns 0 and releases nothing for a
+// null, stale or foreign context, a paint or memory context, or another
+// window's handle.
 int ReleaseDC(HWND wnd, HDC dc);
 
 // Metrics of dc's font. tmHeight is ascent plus descent; tmExternalLeading

@@ -55,7 +55,7 @@ void ReportMissing(HWND owner, const QString& name) {
   for (const auto& folder : HelpSearchFolders()) folders << QString::fromStdString(folder);
   QMessageBox box(QMessageBox::Warning, QObject::tr("Help"),
                   QObject::tr("Cannot find the help file %1.").arg(name), QMessageBox::Ok,
-                  WidgetOf(owner));
+                  WidgetOf(owner, "WinHelp"));
   box.setInformativeText(QObject::tr("The help file is looked for in these folders:\n%1")
                              .arg(folders.join('\n')));
   box.exec();

@@ -82,7 +82,7 @@ HRGN CreatePolygonRgn(const POINT* points, int count, int fillMode) {
 
 BOOL FillRgn(HDC dc, HRGN region, HBRUSH brush) {
   if (GdiCallFails()) return FALSE;
-  TDeviceContext* context = dc ? TDeviceContext::FromHandle(dc) : nullptr;
+  TDeviceContext* context = TDeviceContext::FromHandle(dc, "FillRgn");
   const TGdiObject* r = FindGdiObject(region);
   const TGdiObject* b = FindGdiObject(brush);
   if (!context || !context->Painter || !r || r->kind != TGdiObject::Region || !b ||

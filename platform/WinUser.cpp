@@ -18,8 +18,10 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
     case MB_ICONASTERISK: icon = QMessageBox::Information; break;
     default: break;
   }
+  QWidget* parent = WidgetOf(owner, "MessageBox");
+  if (owner != nullptr && parent == nullptr) return 0;
   QMessageBox box(icon, QString::fromLocal8Bit(caption ? caption : ""), QString::fromLocal8Bit(text ? text : ""),
-                  QMessageBox::Ok, owner ? WidgetOf(owner) : nullptr);
+                  QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   // A message box shows the arrow, also while the program shows the
@@ -43,7 +45,7 @@ int GetSystemMetrics(int index) {
 }
 
 LRESULT SendMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  QWidget* widget = WidgetOf(wnd);
+  QWidget* widget = WidgetOf(wnd, "SendMessage");
   if (!widget) return 0;
   if (auto* target = dynamic_cast<WindowMessageTarget*>(widget)) {
     bool handled = true;
@@ -77,6 +79,6 @@ LRESULT SendMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 HMENU GetSystemMenu(HWND wnd, BOOL revert) {
-  TWindow* window = TWindow::FromWidget(WidgetOf(wnd));
+  TWindow* window = TWindow::FromWidget(WidgetOf(wnd, "GetSystemMenu"));
   return window ? window->GetSystemMenu(revert != FALSE) : nullptr;
 }

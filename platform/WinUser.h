@@ -7,15 +7,16 @@
 
 // A modal message box, owned by owner (null: no owner window, centred on the
 // screen). type: MB_OK with one of MB_ICONHAND, MB_ICONASTERISK,
-// MB_ICONEXCLAMATION (or no icon). Returns IDOK once the user closes it.
+// MB_ICONEXCLAMATION (or no icon). Returns IDOK once the user closes it; 0,
+// with no box, when owner is a stale or foreign handle (Handles.h).
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
 // SM_CXBORDER and SM_CYBORDER: the width and height of a window border, 1
 // pixel. 0 for any other index.
 int GetSystemMetrics(int index);
 
-// Sends msg to the window behind wnd and returns its answer; 0 for a null
-// handle or a message nobody knows. Answered are:
+// Sends msg to the window behind wnd and returns its answer; 0 for a null,
+// stale or foreign handle or a message nobody knows. Answered are:
 // - whatever the window's widget answers as a WindowMessageTarget;
 // - WM_COMMAND (wParam: the command) by the command route that starts at
 //   the window;
@@ -25,5 +26,5 @@ int GetSystemMetrics(int index);
 LRESULT SendMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // The window's system menu (see TWindow::GetSystemMenu); null when it has
-// none.
+// none or wnd names no window.
 HMENU GetSystemMenu(HWND wnd, BOOL revert);

@@ -1,6 +1,11 @@
 // The file panes: loading, captions, status texts, read-only text.
 #include <sys/stat.h>
 
+#include <functional>
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+
 #include "tests/compare/CompareFixture.h"
 #include "tests/qtmain/MovePointer.h"
 
@@ -90,6 +95,44 @@ TEST_F(Panes, TypingChangesNothing) {
   // The caret still moves.
   QTest::keyClick(Left(), Qt::Key_Down);
   EXPECT_EQ(Left()->textCursor().blockNumber(), 2);
+}
+
+// A pane offers no context menu: Qt's would show "Copy Ctrl+C", and Ctrl+C
+// closes the comparison. Neither a click nor the menu key opens one, in the
+// pane or above it; Ctrl+Insert still copies the selection.
+TEST_F(Panes, NoContextMenuAndCtrlInsertCopies) {
+  Open(Write("a", "one\ntwo\nthree\nfour\nfive\n"), Write("b", "one\n2\nthree\nfour\nfive\n"));
+  ASSERT_EQ(Sel(Left()), "4-8") << "the difference, line 1, is selected";
+  QApplication::setActiveWindow(Frame());
+  Left()->setFocus();
+  const QPoint at(30, 10);
+  const struct {
+    const char* how;
+    std::function<void()> ask;
+  } requests[] = {
+      {"right click", [&] { QTest::mouseClick(Left()->viewport(), Qt::RightButton, {}, at); }},
+      {"menu key", [&] { QTest::keyClick(Left(), Qt::Key_Menu); }},
+      {"mouse request", [&] {
+         QContextMenuEvent e(QContextMenuEvent::Mouse, at, Left()->viewport()->mapToGlobal(at));
+         QApplication::sendEvent(Left()->viewport(), &e);
+       }},
+      {"keyboard request", [&] {
+         QContextMenuEvent e(QContextMenuEvent::Keyboard, at, Left()->viewport()->mapToGlobal(at));
+         QApplication::sendEvent(Left(), &e);
+       }},
+  };
+  for (const auto& r : requests) {
+    r.ask();
+    QApplication::processEvents();
+    QWidget* popup = QApplication::activePopupWidget();
+    EXPECT_EQ(popup, nullptr) << r.how << " opened " << (popup ? popup->metaObject()->className() : "");
+    if (popup) popup->close();
+  }
+  QApplication::clipboard()->clear();
+  QTest::keyClick(Left(), Qt::Key_Insert, Qt::ControlModifier);
+  Pump();
+  ASSERT_NE(Child(), nullptr) << "the comparison is still open";
+  EXPECT_EQ(QApplication::clipboard()->text(), QString("two\n"));
 }
 
 // A FIFO is refused by the engine and by the pane before anything opens

@@ -28,10 +28,10 @@ class EditControlFixture : public testing::Test {
   }
 
   // The control's height for a view of exactly `rows` full lines (the text
-  // area takes the whole height less the scroll bar, the frame's bottom row
-  // and the one row of the scroll range's own reserve).
+  // area takes the whole height less the scroll bar, the frame's top and
+  // bottom rows and the one row of the scroll range's own reserve).
   int ViewHeightFor(int rows) const {
-    return rows * edit_.LinePitch() + 1 + 1 + edit_.horizontalScrollBar()->sizeHint().height();
+    return rows * edit_.LinePitch() + 2 + 1 + edit_.horizontalScrollBar()->sizeHint().height();
   }
 
   LRESULT Send(UINT msg, WPARAM w = 0, LPARAM l = 0) {

@@ -24,7 +24,7 @@ std::string RowDump(const std::vector<bool>& rows) {
   return s;
 }
 
-TEST_F(EditControlPaint, LinesArePitchApartFromTheTopOfTheControl) {
+TEST_F(EditControlPaint, LinesArePitchApartFromJustInsideTheTopBorder) {
   // The pane's face is the desktop's fixed-width font. Some monospaced faces
   // do not carry the fixed-pitch flag, so check the advances themselves.
   const QFontMetrics fm(edit_.font());
@@ -37,14 +37,14 @@ TEST_F(EditControlPaint, LinesArePitchApartFromTheTopOfTheControl) {
   edit_.SetFileBytes(text);
   const int pitch = edit_.LinePitch();
   const QRect vp = edit_.viewport()->geometry();
-  // The text area starts at the control's top row.
-  ASSERT_EQ(vp.top(), 0);
+  // The text area starts just inside the one-pixel border.
+  ASSERT_EQ(vp.top(), 1);
 
   for (int scrolled : {0, 7}) {
     Send(EM_LINESCROLL, 0, MAKELONG(WORD(scrolled), 0));
     const QImage img = edit_.grab().toImage();
     const std::vector<bool> ink =
-        InkRows(img, QRect(vp.left(), 0, vp.width() / 2, kRows * pitch));
+        InkRows(img, QRect(vp.left(), vp.top(), vp.width() / 2, kRows * pitch));
     for (int line = 0; line < kRows; ++line) {
       bool any = false;
       for (int y = line * pitch; y < (line + 1) * pitch; ++y) any = any || ink[std::size_t(y)];
@@ -58,6 +58,42 @@ TEST_F(EditControlPaint, LinesArePitchApartFromTheTopOfTheControl) {
     int firstInk = 0;
     while (!ink[std::size_t(firstInk)]) ++firstInk;
     EXPECT_LT(firstInk, pitch / 2) << RowDump(ink);
+    Send(EM_LINESCROLL, 0, MAKELONG(WORD(-scrolled), 0));
+  }
+}
+
+// The border is whole on every side, over the text and the scroll bars
+// alike, with a selected first line and the view scrolled or not: nothing
+// paints over it.
+TEST_F(EditControlPaint, OnePixelBorderIsWholeOnAllFourSides) {
+  edit_.SetFileBytes(Numbered(40));
+  Send(EM_SETSEL, 1, MAKELONG(0, WORD(Send(EM_LINEINDEX, 1))));
+  for (int scrolled : {0, 3}) {
+    Send(EM_LINESCROLL, 0, MAKELONG(WORD(scrolled), 0));
+    const QImage img = edit_.grab().toImage();
+    if (scrolled == 0) SaveGrab(img, "edit-border");
+    const QColor border = img.pixelColor(0, 0);
+    EXPECT_NE(border, QApplication::palette().color(QPalette::Base));
+    const int w = img.width(), h = img.height();
+    const struct {
+      const char* side;
+      QPoint from, step;
+      int count;
+    } sides[] = {{"top", {0, 0}, {1, 0}, w},
+                 {"bottom", {0, h - 1}, {1, 0}, w},
+                 {"left", {0, 0}, {0, 1}, h},
+                 {"right", {w - 1, 0}, {0, 1}, h}};
+    for (const auto& side : sides) {
+      int broken = 0, first = -1;
+      for (int i = 0; i < side.count; ++i) {
+        if (img.pixelColor(side.from + i * side.step) == border) continue;
+        if (broken++ == 0) first = i;
+      }
+      EXPECT_EQ(broken, 0) << side.side << " border broken from pixel " << first << " of "
+                           << side.count << "; scrolled " << scrolled;
+    }
+    // Just inside the top border the text area begins.
+    EXPECT_NE(img.pixelColor(w / 4, 1), border) << "scrolled " << scrolled;
     Send(EM_LINESCROLL, 0, MAKELONG(WORD(-scrolled), 0));
   }
 }
@@ -87,13 +123,13 @@ TEST_F(EditControlPaint, SelectionIsOneSolidBandWithAndWithoutFocus) {
     const int x = vp.right() - 2;
     std::string rows, expected;
     for (int y = 0; y < kRows * pitch; ++y) {
-      rows += QColor(img.pixel(x, y)) == highlight ? 'H' : '.';
+      rows += QColor(img.pixel(x, vp.top() + y)) == highlight ? 'H' : '.';
       expected += (y >= 2 * pitch && y < 5 * pitch) ? 'H' : '.';
     }
     EXPECT_EQ(rows, expected) << (focused ? "focused" : "unfocused");
     // Under the text the gap rows are highlighted as well.
     for (int line = 2; line < 5; ++line) {
-      const int gap = (line + 1) * pitch - 1;
+      const int gap = vp.top() + (line + 1) * pitch - 1;
       EXPECT_EQ(QColor(img.pixel(vp.left() + 1, gap)), highlight) << "gap row of line " << line;
     }
   }
@@ -106,7 +142,7 @@ TEST_F(EditControlPaint, SelectionInsideALineCoversOnlyItsCharacters) {
   const QImage img = edit_.grab().toImage();
   const QRect vp = edit_.viewport()->geometry();
   const int charWidth = edit_.fontMetrics().horizontalAdvance(QLatin1Char('a'));
-  const int gap = edit_.LinePitch() - 1;
+  const int gap = vp.top() + edit_.LinePitch() - 1;
   EXPECT_EQ(QColor(img.pixel(vp.left() + 3 * charWidth, gap)), highlight);
   EXPECT_NE(QColor(img.pixel(vp.left() + charWidth, gap)), highlight);
   EXPECT_NE(QColor(img.pixel(vp.left() + 6 * charWidth, gap)), highlight);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/HunkTranslator.h"
+#include "engine/LineMap.h"
 #include "engine/RecordTrace.h"
 #include "engine/RunOptions.h"
 #include "engine/TDiff.h"
@@ -59,9 +60,12 @@ std::string check_pair(const std::string& one, const std::string& two) {
   dir.write("one", one);
   dir.write("two", two);
   RecordTrace trace1, trace2;
+  LineMap map1, map2;
   RunOptions options;
   options.trace[0] = &trace1;
   options.trace[1] = &trace2;
+  options.line_map[0] = &map1;
+  options.line_map[1] = &map2;
   TDiff diff(path1.c_str(), path2.c_str(), options);
   if (!diff.Succeeded()) return "the run failed";
   std::string problem = check_block_replacement(one, two, diff);
@@ -71,7 +75,7 @@ std::string check_pair(const std::string& one, const std::string& two) {
     // Not read: only files with the same bytes, which have no differences.
     return one == two && !diff.First() ? "" : "files left unread";
   }
-  const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2);
+  const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2, map1, map2);
   if (hunks.empty() != (diff.First() == nullptr)) return "hunks and records disagree: " + records_string(diff);
   const std::string applied = apply_hunks(hunks, trace1.raw(), trace2.raw(), problem);
   if (!problem.empty()) return problem;

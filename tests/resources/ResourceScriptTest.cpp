@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeySequence>
+
+#include "platform/VirtualKey.h"
+
 namespace {
 
 TResourceSet Parse(const std::string& text) {
@@ -121,6 +125,28 @@ TEST(ResourceScript, AcceleratorsDialogsAndFiles) {
   EXPECT_EQ(d.items[0].style, WS_CHILD | SS_CENTER | 0x100u);
 }
 
+// A virtual key gives the key that Qt reports for it, named as Qt names
+// keys: the numeric keypad's keys with the keypad modifier, the function
+// keys and the navigation keys by their own names, never by the letter
+// whose ASCII code the virtual-key number happens to be (VK_F1 is 0x70,
+// "p").
+TEST(ResourceScript, VirtualKeysAreTheKeysQtReports) {
+  const std::pair<int, const char*> cases[] = {
+      {'A', "A"},           {'Z', "Z"},           {'0', "0"},         {'9', "9"},
+      {0x70, "F1"},         {0x7B, "F12"},        {0x87, "F24"},      {0x60, "Num+0"},
+      {0x69, "Num+9"},      {0x6B, "Num++"},      {0x6F, "Num+/"},    {0x21, "PgUp"},
+      {0x22, "PgDown"},     {0x23, "End"},        {0x24, "Home"},     {0x25, "Left"},
+      {0x28, "Down"},       {0x2D, "Ins"},        {0x2E, "Del"},      {0x08, "Backspace"},
+      {0x09, "Tab"},        {0x0D, "Return"},     {0x1B, "Esc"},      {0x20, "Space"},
+  };
+  for (const auto& [vk, name] : cases) {
+    const int key = QtKeyOfVirtualKey(vk);
+    EXPECT_EQ(QKeySequence(key).toString(QKeySequence::PortableText).toStdString(), name) << "virtual key " << vk;
+  }
+  for (int vk : {0x00, 0x01, 0x10, 0x11, 0x12, 0x3A, 0x40, 0x5B, 0x6C, 0x88, 0xBA, 0xDE, 0xFF})
+    EXPECT_EQ(QtKeyOfVirtualKey(vk), 0) << "virtual key " << vk;
+}
+
 TEST(ResourceScript, WithoutVersionInfoTheBlockIsEmpty) {
   EXPECT_TRUE(Parse("STRINGTABLE BEGIN END").versionBlock.empty());
 }
@@ -147,6 +173,9 @@ TEST(ResourceScript, MalformedScriptsAreRefusedWithTheirLine) {
       {"1 ACCELERATORS BEGIN\n\"AB\", 5, VIRTKEY END", 2, "upper-case"},
       {"1 ACCELERATORS BEGIN\n\"A\", 5, CONTROL END", 2, "without VIRTKEY"},
       {"1 ACCELERATORS BEGIN\n\"A\", 5, VIRTKEY, META END", 2, "unknown accelerator flag"},
+      {"1 ACCELERATORS BEGIN\n0x10, 5, VIRTKEY END", 2, "virtual key 16 is not a key"},   // VK_SHIFT
+      {"1 ACCELERATORS BEGIN\n0xBA, 5, VIRTKEY END", 2, "virtual key 186 is not a key"},  // VK_OEM_1
+      {"1 ACCELERATORS BEGIN\n0x88, 5, VIRTKEY END", 2, "virtual key 136 is not a key"},  // past VK_F24
       {"\n2 DIALOG 1, 2, 3 BEGIN END", 2, "expected \",\""},
       {"2 DIALOG 1, 2, 3, 4\nSTYLE WS_NOSUCH\nBEGIN END", 2, "unknown name \"WS_NOSUCH\""},
       {"2 CURSOR \"x\"", 1, "unknown resource kind"},
