@@ -28,17 +28,27 @@ class Translator {
       while (end > 0 && raw[f][end - 1] == '\r') --end;
       unterminated[f] = end > 0 && raw[f][end - 1] != '\n' && count(f) > 0;
       last_record_line[f] = count(f) ? line_of(f, count(f) - 1) : 0;
+      // Carriage returns after the last line feed make a line of the file
+      // without records.
+      cr_tail[f] = end < raw[f].size() && (end == 0 || raw[f][end - 1] == '\n');
     }
   }
 
   std::vector<Hunk> run(const TDiff& diff) {
     for (const DiffRec* rec = diff.First(); rec; rec = diff.Next(rec)) {
       equal_region(rec->before1, rec->before2);
-      const std::size_t end1 = first_after(0, rec->after1 - 1);
-      const std::size_t end2 = first_after(1, rec->after2 - 1);
-      add({{next[0], next[1]}, {end1, end2}, true});
-      next[0] = end1;
-      next[1] = end2;
+      std::size_t end[2] = {first_after(0, rec->after1 - 1), first_after(1, rec->after2 - 1)};
+      const DiffRec* following = diff.Next(rec);
+      const LineMap::Position limit[2] = {following ? following->before1 : kPastEveryRecord,
+                                          following ? following->before2 : kPastEveryRecord};
+      for (int f = 0; f < 2; ++f) {
+        pass_blank_head(f, end[f], end[1 - f] > next[1 - f]);
+        if (end[f] == next[f]) pass_blank_rest_of_line(f, limit[f]);
+        end[f] = std::max(end[f], next[f]);
+      }
+      add({{next[0], next[1]}, {end[0], end[1]}, true});
+      next[0] = end[0];
+      next[1] = end[1];
     }
     equal_region(kPastEveryRecord, kPastEveryRecord);
     finish();
@@ -59,6 +69,7 @@ class Translator {
     // records of it joins those that hold them.
     bool has_records[2];
     std::size_t first_record[2], last_record[2];
+    bool takes_cr_tail;  // also file 1's carriage returns after its last line feed
   };
 
   std::size_t count(int f) const { return records[f]->size(); }
@@ -153,6 +164,42 @@ class Translator {
     next[1] = end[1];
   }
 
+  // Blank records at the start of a block's side f, in the line of the
+  // record before the block, go with what is before, as records outside
+  // the blocks: the engine ignores them, and a hunk then need not take in
+  // that line. One record stays unless the other side has some.
+  void pass_blank_head(int f, std::size_t end, bool other_has_records) {
+    while (next[f] < end && (next[f] + 1 < end || other_has_records) && next[f] > 0 &&
+           line_of(f, next[f]) == line_of(f, next[f] - 1) && (*records[f])[next[f]].skippable) {
+      Unit u{{next[0], next[1]}, {next[0], next[1]}, false};
+      u.hi[f] = ++next[f];
+      add(u);
+      after_lone_pair = false;
+    }
+  }
+
+  // A block that is empty on side f sits before record next[f]. Inside a
+  // line whose records from there on are all blank, it may as well sit
+  // after that line: the blank records go with what is before, as records
+  // outside the blocks, and the hunk keeps off a line that both files have,
+  // such as a line of 254 characters whose line feed is a record of its
+  // own. Only records up to position limit, where the next block starts,
+  // may be passed.
+  void pass_blank_rest_of_line(int f, LineMap::Position limit) {
+    const std::size_t k = next[f];
+    if (k == 0 || k >= count(f) || line_of(f, k - 1) != line_of(f, k)) return;
+    const std::size_t passable = maps[f]->records_through(limit);
+    std::size_t j = k;
+    for (; j < count(f) && line_of(f, j) == line_of(f, k); ++j)
+      if (!(*records[f])[j].skippable || j >= passable) return;
+    while (next[f] < j) {
+      Unit u{{next[0], next[1]}, {next[0], next[1]}, false};
+      u.hi[f] = ++next[f];
+      add(u);
+    }
+    after_lone_pair = false;
+  }
+
   // Whether record i of side f is the only record of its line.
   bool alone(int f, std::size_t i) const {
     return (i == 0 || line_of(f, i - 1) != line_of(f, i)) && (i + 1 >= count(f) || line_of(f, i + 1) != line_of(f, i));
@@ -197,7 +244,8 @@ class Translator {
               {offset_before(0, u.lo[0]), offset_before(1, u.lo[1])},
               {false, false},
               {0, 0},
-              {0, 0}};
+              {0, 0},
+              false};
       open.push_back(g);
     } else {
       merge_down_to(target);
@@ -286,6 +334,10 @@ class Translator {
         from[f] = to[f] = g.place_offset[f];
       }
     }
+    if (g.takes_cr_tail) {
+      e[0] = g.has_lines[0] ? g.last[0] + 2 : g.place[0] + 1;
+      to[0] = raw[0].size();
+    }
     out.push_back({b[0], e[0], b[1], e[1], from[0], to[0], from[1], to[1]});
   }
 
@@ -298,6 +350,10 @@ class Translator {
           last_line[0] == last_record_line[0])
         merge_down_to(holder[0] - base);
     }
+    // The hunk that ends with file 2's unterminated last line ends file 1
+    // too: GNU patch would put a line feed after that line to go on with
+    // file 1's carriage returns.
+    if (absorbing && cr_tail[0]) open.back().takes_cr_tail = true;
     for (const Group& g : open) emit(g);
     open.clear();
   }
@@ -309,6 +365,7 @@ class Translator {
   const LineMap* maps[2];
   std::string_view raw[2];
   bool unterminated[2];              // the file's last line with records has no line feed
+  bool cr_tail[2];                   // the file ends in carriage returns after a line feed
   std::size_t last_record_line[2];  // the line of the file's last record
   std::size_t next[2] = {0, 0};
   // Open groups; open[i] is group number base + i.

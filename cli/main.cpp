@@ -1,5 +1,8 @@
 // mivra-diff: compares two files with Mivra's engine and prints the
 // differences in the normal format of POSIX diff.
+#include <fcntl.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -33,6 +36,15 @@ const char kUsage[] =
     "\n"
     "FILE may be '-' for standard input, a pipe or a device.\n"
     "Exit status is 0 if inputs are the same, 1 if different, 2 if trouble.\n";
+
+// Flushes standard output; on failure says why and gives kTrouble.
+int finish_output(int status) {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "mivra-diff: standard output: %s\n", errno ? std::strerror(errno) : "write error");
+    return kTrouble;
+  }
+  return status;
+}
 
 int usage_error(const char* what) {
   std::fprintf(stderr, "mivra-diff: %s\nTry 'mivra-diff --help' for more information.\n", what);
@@ -74,11 +86,7 @@ int compare(const char* name1, const char* name2, bool records_only) {
     const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2, map1, map2);
     write_normal_format(stdout, hunks, trace1.raw(), trace2.raw());
   }
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fprintf(stderr, "mivra-diff: write error\n");
-    return kTrouble;
-  }
-  return diff.First() ? kDifferent : kSame;
+  return finish_output(diff.First() ? kDifferent : kSame);
 }
 
 }  // namespace
@@ -88,11 +96,20 @@ int main(int argc, char** argv) {
   static char output_buffer[1 << 16];
   std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
 
+  // With standard input closed, the first file opened would take its
+  // descriptor and "-" would name that file. A directory in its place
+  // keeps every other file off it and cannot be read as text.
+  const bool stdin_closed = fcntl(0, F_GETFD) < 0 && errno == EBADF;
+  if (stdin_closed) open("/", O_RDONLY | O_DIRECTORY);
   bool records_only = false;
   std::vector<const char*> files;
   bool options_done = false;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
+    if (stdin_closed && std::strcmp(arg, "-") == 0) {
+      std::fprintf(stderr, "mivra-diff: -: %s\n", std::strerror(EBADF));
+      return kTrouble;
+    }
     if (options_done || arg[0] != '-' || std::strcmp(arg, "-") == 0) {
       files.push_back(std::strcmp(arg, "-") == 0 ? "/dev/stdin" : arg);
     } else if (std::strcmp(arg, "--") == 0) {
@@ -101,10 +118,10 @@ int main(int argc, char** argv) {
       records_only = true;
     } else if (std::strcmp(arg, "--help") == 0) {
       std::fputs(kUsage, stdout);
-      return kSame;
+      return finish_output(kSame);
     } else if (std::strcmp(arg, "--version") == 0) {
       std::fputs("mivra-diff (Mivra) 1.0\n", stdout);
-      return kSame;
+      return finish_output(kSame);
     } else {
       return usage_error(("unrecognized option '" + std::string(arg) + "'").c_str());
     }

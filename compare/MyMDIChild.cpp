@@ -61,8 +61,8 @@ MyMDIChild::MyMDIChild(TMDIClient& parent, const char* title, const char* file1,
   // A run that could not open a file also leaves the list empty; that is
   // reported once the window is up (ReportFailedRun), never as identical.
   if (!CurrentDiff && Diffs->Succeeded()) ShowStatusText("Files are identical.");
-  if (Diffs->CouldNotOpen(1)) UnopenedName[0] = File1Name;
-  if (Diffs->CouldNotOpen(2)) UnopenedName[1] = File2Name;
+  if (Diffs->CouldNotOpen(1) || Diffs->CouldNotRead(1)) FailedName[0] = File1Name;
+  if (Diffs->CouldNotOpen(2) || Diffs->CouldNotRead(2)) FailedName[1] = File2Name;
   PaintFailed = false;
   Painting = false;
   // The names belong to the caller; the panes keep copies of their own.
@@ -116,8 +116,9 @@ bool MyMDIChild::Create() {
 void MyMDIChild::ReportFailedRun() {
   if (Diffs->Succeeded()) return;
   for (int f = 1; f <= 2; ++f) {
-    if (!Diffs->CouldNotOpen(f)) continue;
-    const std::string text = "Unable to compare: can't open " + UnopenedName[f - 1] + ".";
+    const char* what = Diffs->CouldNotOpen(f) ? "open " : Diffs->CouldNotRead(f) ? "read " : nullptr;
+    if (!what) continue;
+    const std::string text = "Unable to compare: can't " + (what + FailedName[f - 1]) + ".";
     MessageBox(nullptr, text.c_str(), "Mivra", MB_OK | MB_ICONHAND);
   }
   ShowStatusText("");

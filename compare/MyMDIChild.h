@@ -41,10 +41,11 @@ class MyMDIChild : public TMDIChild {
   // Marks the strip for repainting, its background erased first.
   void InvalidateStrip();
 
-  // After creation, for a run that could not open a file: one message box
-  // per such file, file 1's first ("Unable to compare: can't open %s.", hand
-  // icon, caption "Mivra"), and the status text blanked. Nothing for a run
-  // that succeeded.
+  // After creation, for a run that could not open or read a file: one
+  // message box per such file, file 1's first ("Unable to compare: can't
+  // open %s." or "Unable to compare: can't read %s.", hand icon, caption
+  // "Mivra"), and the status text blanked. Nothing for a run that
+  // succeeded.
   void ReportFailedRun();
 
   bool Find(TEventInfo& info) override;
@@ -100,6 +101,7 @@ class MyMDIChild : public TMDIChild {
   // whose instance it is.
   HGLOBAL TextBlock[2] = {nullptr, nullptr};
   TModule* PaneModule[2] = {nullptr, nullptr};
-  // The names of the files the run could not open, for ReportFailedRun.
-  std::string UnopenedName[2];
+  // The names of the files the run could not open or read, for
+  // ReportFailedRun.
+  std::string FailedName[2];
 };

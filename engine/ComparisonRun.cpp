@@ -20,7 +20,8 @@ void open_files(const RunOptions& options) {
   ComparisonRun& run = comparison_run;
   for (int f = 1; f <= 2; ++f) {
     // The second file is tried even when the first has failed.
-    run.open_failed[f] = !line_store.stream[f].open(run.file_name[f].c_str(), options.mode);
+    run.read_failed[f] = false;
+    run.open_failed[f] = !line_store.stream[f].open(run.file_name[f].c_str(), options.mode, options.stream_limit);
     if (run.open_failed[f]) {
       report_cant_open(run.file_name[f].c_str());
       ++run.open_errors;
@@ -32,6 +33,22 @@ void open_files(const RunOptions& options) {
 // reserved but never written costs next to nothing, and a trace that must
 // grow beyond it still can.
 std::size_t estimated_records(std::string_view data) { return data.size() / 8 + 64; }
+
+// Reads both files whole, file 1's first, and reports each that could not
+// be read to its end. Returns whether both were.
+bool read_files() {
+  ComparisonRun& run = comparison_run;
+  bool read = true;
+  for (int f = 1; f <= 2; ++f) {
+    line_store.stream[f].data();
+    if (const int error = line_store.stream[f].read_error()) {
+      report_cant_read(run.file_name[f].c_str(), error);
+      run.read_failed[f] = true;
+      read = false;
+    }
+  }
+  return read;
+}
 
 void close_files() {
   for (int f = 1; f <= 2; ++f) {
@@ -75,6 +92,10 @@ bool run_comparison(const char* name1, const char* name2, TDiff* diff, const Run
     // the finder would pair one by one without a difference: no need to
     // read them.
     if (!TextReader::same_regular_contents(line_store.stream[1], line_store.stream[2])) {
+      if (!read_files()) {
+        close_files();
+        return false;
+      }
       for (int f = 1; f <= 2; ++f) {
         RecordTrace* trace = options.trace[f - 1];
         line_store.trace[f] = trace;

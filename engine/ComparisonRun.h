@@ -17,6 +17,8 @@ struct ComparisonRun {
   int open_errors = 0;
   // Whether file f could not be opened in the last run.
   bool open_failed[3] = {false, false, false};
+  // Whether reading file f failed in the last run.
+  bool read_failed[3] = {false, false, false};
 };
 
 extern ComparisonRun comparison_run;
@@ -24,7 +26,10 @@ extern ComparisonRun comparison_run;
 // Runs one comparison of name1 with name2, appending every difference to
 // diff, and returns true when both files were opened and compared; false,
 // with the list untouched, when at least one could not be opened (each gets
-// "\nError: can't open NAME", file 1's first). Reports progress through
+// "\nError: can't open NAME", file 1's first) or when both were opened and
+// reading one failed (each gets "\nError: can't read NAME: REASON"). A read
+// error is a failure, not an early end: a comparison of part of a file
+// would be reported as the file's. Reports progress through
 // ShowStatusText. Runs must never overlap: the engine's state is one
 // module-level instance.
 bool run_comparison(const char* name1, const char* name2, TDiff* diff,

@@ -1,6 +1,7 @@
 #include "engine/EngineMessages.h"
 
 #include <cstdlib>
+#include <cstring>
 
 std::FILE* engine_messages = nullptr;
 
@@ -9,6 +10,12 @@ static std::FILE* message_stream() { return engine_messages ? engine_messages : 
 void report_cant_open(const char* name) {
   std::FILE* out = message_stream();
   std::fprintf(out, "\nError: can't open %s", name);
+  std::fflush(out);
+}
+
+void report_cant_read(const char* name, int error) {
+  std::FILE* out = message_stream();
+  std::fprintf(out, "\nError: can't read %s: %s", name, std::strerror(error));
   std::fflush(out);
 }
 

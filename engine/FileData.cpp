@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -29,22 +30,27 @@ void FileData::reserve(std::size_t wanted) {
   capacity = grown;
 }
 
-void FileData::load(int fd, std::size_t size_hint) {
-  // One byte more than the expected size shows the end without another
-  // buffer when the file has not grown.
-  reserve(size_hint + 1);
-  for (;;) {
-    if (capacity - kReadPastEnd - length < kChunkBytes / 4) reserve(capacity + kChunkBytes);
+int FileData::load(int fd, std::size_t size, bool sized, std::size_t stream_limit) {
+  // A sized file is read into one buffer of its size; a stream into one
+  // that doubles, up to a byte past its limit, which shows that it goes on.
+  const std::size_t most = sized ? size : stream_limit + 1;
+  reserve(sized ? size : std::min(most, kChunkBytes));
+  while (length < most) {
+    if (capacity - kReadPastEnd == length) reserve(std::min(most, 2 * length));
+    const std::size_t room = std::min(capacity - kReadPastEnd, most) - length;
     ssize_t got;
     do {
-      got = ::read(fd, bytes + length, capacity - kReadPastEnd - length);
+      got = ::read(fd, bytes + length, room);
     } while (got < 0 && errno == EINTR);
-    if (got <= 0) return;
+    if (got < 0) return errno;
+    if (got == 0) return 0;
     const void* stop = std::memchr(bytes + length, 0x1A, static_cast<std::size_t>(got));
     if (stop) {
       length = static_cast<std::size_t>(static_cast<const char*>(stop) - bytes);
-      return;  // nothing after a 0x1A is read
+      return 0;  // nothing after a 0x1A is read
     }
     length += static_cast<std::size_t>(got);
   }
+  if (!sized) report_out_of_memory();
+  return 0;
 }

@@ -13,11 +13,20 @@ class FileData {
   FileData(const FileData&) = delete;
   FileData& operator=(const FileData&) = delete;
 
-  // Reads fd to its end, or to a byte 0x1A, which ends the data and is not
-  // kept. size_hint is the expected size (0 when unknown). A read error
-  // counts as the end. Running out of memory ends the program through
-  // report_out_of_memory.
-  void load(int fd, std::size_t size_hint);
+  // Reads fd to a byte 0x1A, which ends the data and is not kept, or else:
+  // with sized, up to size bytes (a regular file's size when it was
+  // opened), so that a file that grows while it is read still ends; without,
+  // to its end, but at most stream_limit bytes, so that a stream without an
+  // end cannot take all memory. Data past stream_limit, like running out of
+  // memory, ends the program through report_out_of_memory. A read error
+  // ends the data where it happened; returns its errno value, or 0 when
+  // the data was read to its end.
+  int load(int fd, std::size_t size, bool sized, std::size_t stream_limit);
+
+  // The most data taken from a stream unless a run says otherwise: 1 GiB,
+  // a text far larger than anyone reads through in a comparison, whose
+  // records still fit in the memory of an ordinary machine.
+  static constexpr std::size_t kDefaultStreamLimit = std::size_t(1) << 30;
 
   // Bytes that may be read past the end of the data (and of any text in it)
   // a word at a time; their values are unspecified.

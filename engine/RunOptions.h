@@ -1,8 +1,10 @@
 // How a comparison run opens its files and where it reports.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 
+#include "engine/FileData.h"
 #include "engine/TDiff.h"
 
 class LineMap;
@@ -10,9 +12,14 @@ struct RecordTrace;
 
 struct RunOptions {
   TDiff::OpenMode mode = TDiff::OpenMode::RegularFilesOnly;
-  // Where the engine writes "\nError: can't open %s" and
-  // "\nError: Out of Memory". Not owned; must stay open for the run.
+  // Where the engine writes "\nError: can't open %s", "\nError: can't
+  // read %s: %s" and "\nError: Out of Memory". Not owned; must stay open
+  // for the run.
   std::FILE* messages = stdout;
+  // The most bytes read from a file without a size, such as a pipe or a
+  // device; a run given more reports "\nError: Out of Memory" and ends the
+  // program with exit status 2 (see FileData::load).
+  std::size_t stream_limit = FileData::kDefaultStreamLimit;
   // When set, trace[0] and trace[1] receive file 1's and file 2's raw data
   // and records. Not owned.
   RecordTrace* trace[2] = {nullptr, nullptr};

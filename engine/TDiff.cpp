@@ -28,6 +28,8 @@ void TDiff::Run(const char* name1, const char* name2, const RunOptions& options)
   succeeded = run_comparison(name1, name2, this, options);
   open_failed[0] = comparison_run.open_failed[1];
   open_failed[1] = comparison_run.open_failed[2];
+  read_failed[0] = comparison_run.read_failed[1];
+  read_failed[1] = comparison_run.read_failed[2];
   assert(succeeded || !head);
 }
 
@@ -70,6 +72,11 @@ void TDiff::GetRange(int& b1, int& a1, int& b2, int& a2, const DiffRec* rec) con
 bool TDiff::CouldNotOpen(int f) const {
   assert(f == 1 || f == 2);
   return (f == 1 || f == 2) && open_failed[f - 1];
+}
+
+bool TDiff::CouldNotRead(int f) const {
+  assert(f == 1 || f == 2);
+  return (f == 1 || f == 2) && read_failed[f - 1];
 }
 
 void add_difference(TDiff* diff, int before1, int before2, int after1, int after2) {

@@ -51,11 +51,14 @@ class TDiff {
   // Writes the record's before1, after1, before2, after2, in this order.
   void GetRange(int& b1, int& a1, int& b2, int& a2, const DiffRec* rec) const;
 
-  // True when both files were opened and compared. A failed run leaves the
-  // list empty, so an empty list means "identical" only when this is true.
+  // True when both files were opened, read and compared. A failed run
+  // leaves the list empty, so an empty list means "identical" only when
+  // this is true.
   bool Succeeded() const { return succeeded; }
   // True when file f (1 or 2) could not be opened.
   bool CouldNotOpen(int f) const;
+  // True when file f (1 or 2) was opened and reading it failed.
+  bool CouldNotRead(int f) const;
 
  private:
   void Run(const char* name1, const char* name2, const RunOptions& options);
@@ -64,6 +67,7 @@ class TDiff {
   DiffRec* tail = nullptr;
   bool succeeded = false;
   bool open_failed[2] = {false, false};
+  bool read_failed[2] = {false, false};
 };
 
 // The engine's one way of handing a difference to the list: calls

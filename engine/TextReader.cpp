@@ -9,7 +9,7 @@
 #include <cstring>
 #include <new>
 
-bool TextReader::open(const char* name, TDiff::OpenMode mode) {
+bool TextReader::open(const char* name, TDiff::OpenMode mode, std::size_t stream_limit) {
   close();
   const bool regular_only = mode == TDiff::OpenMode::RegularFilesOnly;
   struct stat st;
@@ -29,7 +29,11 @@ bool TextReader::open(const char* name, TDiff::OpenMode mode) {
   }
   if (regular_only) ::fcntl(opened, F_SETFL, ::fcntl(opened, F_GETFL) & ~O_NONBLOCK);
   fd = opened;
-  size_hint = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+  // Files such as those of /proc say they are regular and empty, yet have
+  // data: they are read as streams.
+  size_when_opened = S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+  limit = stream_limit;
+  read_errno = 0;
   pos = 0;
   line_feeds = 0;
   return true;
@@ -43,7 +47,7 @@ void TextReader::close() {
 
 void TextReader::load() {
   loaded = std::make_shared<FileData>();
-  if (fd >= 0) loaded->load(fd, size_hint);
+  if (fd >= 0) read_errno = loaded->load(fd, size_when_opened, size_when_opened > 0, limit);
   next_cr = next_of(*loaded, '\r', 0);
   next_nul = next_of(*loaded, '\0', 0);
 }

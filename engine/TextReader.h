@@ -12,10 +12,11 @@
 // return (0x0D) is dropped, a byte 0x1A ends the data, and a record holds
 // the characters up to and including the next line feed, but at most
 // kMaxRecordChars of them, so that a longer line becomes several records.
-// A read error counts as the end of the file.
+// A read error ends the data; read_error tells of it.
 //
 // The file is read whole at the first record asked for; records then are
-// views into its bytes.
+// views into its bytes. A regular file is read up to its size when it was
+// opened, anything else up to stream_limit bytes (see FileData::load).
 class TextReader {
  public:
   // Characters in one record, its line feed included.
@@ -44,7 +45,8 @@ class TextReader {
   // or unreadable file and for a directory; in RegularFilesOnly mode also
   // for anything but a regular file. That mode checks with stat before
   // opening and opens without blocking, so a FIFO never blocks it.
-  bool open(const char* name, TDiff::OpenMode mode);
+  // stream_limit bounds the data of a file without a size.
+  bool open(const char* name, TDiff::OpenMode mode, std::size_t stream_limit = FileData::kDefaultStreamLimit);
   // Closes the file and lets go of its data.
   void close();
   bool is_open() const { return fd >= 0; }
@@ -59,6 +61,10 @@ class TextReader {
     return loaded;
   }
 
+  // The errno value of the read error that ended the data; 0 when it was
+  // read to its end or has not been read yet.
+  int read_error() const { return read_errno; }
+
   // Whether a and b are regular files with the same bytes, found without
   // reading either into memory. False whenever in doubt.
   static bool same_regular_contents(const TextReader& a, const TextReader& b);
@@ -69,7 +75,9 @@ class TextReader {
   static std::size_t next_of(const FileData& file, char c, std::size_t from);
 
   int fd = -1;
-  std::size_t size_hint = 0;  // the file's size when opened; 0 when not regular
+  std::size_t size_when_opened = 0;  // 0 when not regular
+  std::size_t limit = 0;
+  int read_errno = 0;
   std::shared_ptr<FileData> loaded;
   std::size_t pos = 0;
   long line_feeds = 0;

@@ -77,17 +77,18 @@ class TControlBarWidget : public QToolBar {
   }
 };
 
-TControlBar::TControlBar(TWindow* parent, TTileDirection direction, TGadgetWindowFont* font, TModule* module)
-    : TWindow(parent, nullptr, module), Direction(direction), Font(font ? font : new TGadgetWindowFont) {}
+TControlBar::TControlBar(TWindow* parent, TTileDirection direction, const TGadgetWindowFont& font,
+                         TModule* module)
+    : TWindow(parent, nullptr, module), Direction(direction), Font(font) {}
 
 TControlBar::~TControlBar() {
   if (auto* bar = dynamic_cast<TControlBarWidget*>(GetWidget())) bar->Owner = nullptr;
-  for (TGadget* g : Gadgets) delete g;
 }
 
-void TControlBar::Insert(TGadget& gadget) {
+void TControlBar::Insert(std::unique_ptr<TGadget> gadget) {
   assert(!HWindow && "gadgets are inserted before the bar is created");
-  Gadgets.push_back(&gadget);
+  assert(gadget);
+  if (gadget) Gadgets.push_back(std::move(gadget));
 }
 
 void TControlBar::SetDirection(TTileDirection direction) {
@@ -122,18 +123,18 @@ void TControlBar::PointerOverButton(int id, bool over) {
 QWidget* TControlBar::CreateWidget(QWidget* parentWidget) {
   auto* bar = new TControlBarWidget(parentWidget, this);
   bar->setStyle(gadgetStyle());
-  bar->setFont(QtFontOf(*Font));
+  bar->setFont(QtFontOf(Font));
   bar->setMovable(false);
   bar->setFloatable(false);
   bar->setOrientation(Direction == Horizontal ? Qt::Horizontal : Qt::Vertical);
-  for (TGadget* g : Gadgets) {
-    if (auto* sep = dynamic_cast<TSeparatorGadget*>(g)) {
+  for (const std::unique_ptr<TGadget>& g : Gadgets) {
+    if (auto* sep = dynamic_cast<TSeparatorGadget*>(g.get())) {
       auto* space = new QWidget(bar);
       space->setFixedSize(sep->GetSize() * GetSystemMetrics(SM_CXBORDER),
                           sep->GetSize() * GetSystemMetrics(SM_CYBORDER));
       space->setObjectName("separator");
       bar->addWidget(space);
-    } else if (auto* gadget = dynamic_cast<TButtonGadget*>(g)) {
+    } else if (auto* gadget = dynamic_cast<TButtonGadget*>(g.get())) {
       auto* button = new TGadgetButton(bar, gadget->GetId());
       QPixmap glyph(QString::fromStdString(FindBitmapResPath(gadget->GetGlyphResId())));
       button->setIcon(QIcon(glyph));

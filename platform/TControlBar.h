@@ -30,14 +30,15 @@ class TControlBar : public TWindow {
   // The values are the program's own hint-mode numbers.
   enum THintMode { PressHints = 1, EnterHints = 2 };
 
-  // The bar owns font (never null).
+  // The bar keeps its own copy of font.
   explicit TControlBar(TWindow* parent = nullptr, TTileDirection direction = Horizontal,
-                       TGadgetWindowFont* font = new TGadgetWindowFont, TModule* module = nullptr);
+                       const TGadgetWindowFont& font = TGadgetWindowFont(), TModule* module = nullptr);
   ~TControlBar() override;
 
-  // Appends gadget after the last one; the bar owns it. Only before Create.
-  void Insert(TGadget& gadget);
-  const std::vector<TGadget*>& GetGadgets() const { return Gadgets; }
+  // Appends gadget (not null) after the last one; the bar owns it from now
+  // on. Only before Create.
+  void Insert(std::unique_ptr<TGadget> gadget);
+  const std::vector<std::unique_ptr<TGadget>>& GetGadgets() const { return Gadgets; }
 
   // The direction in which the gadgets are laid out. The frame's edge
   // decides it for a docked bar; the program keeps the two in step.
@@ -53,7 +54,7 @@ class TControlBar : public TWindow {
   // enabler. Does nothing before Create.
   void UpdateButtons();
 
-  const TGadgetWindowFont& GetFont() const { return *Font; }
+  const TGadgetWindowFont& GetFont() const { return Font; }
 
   QWidget* CreateWidget(QWidget* parentWidget) override;
 
@@ -66,9 +67,9 @@ class TControlBar : public TWindow {
   void ButtonPressed(int id, bool down);
   void PointerOverButton(int id, bool over);
 
-  std::vector<TGadget*> Gadgets;
+  std::vector<std::unique_ptr<TGadget>> Gadgets;
   TTileDirection Direction;
   THintMode HintMode = PressHints;
-  std::unique_ptr<TGadgetWindowFont> Font;
+  TGadgetWindowFont Font;
   friend class TControlBarWidget;
 };

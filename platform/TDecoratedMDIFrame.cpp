@@ -176,6 +176,7 @@ void TDecoratedMDIFrame::Insert(TWindow& decoration, TLocation location) {
   if (!d) {
     assert(!decoration.GetParent() || decoration.GetParent() == this);
     if (!decoration.HWindow) decoration.SetParent(this);
+    if (decoration.GetParent() == this) DisownChild(decoration);
     Decorations.push_back(TDecoration{&decoration, location});
     d = &Decorations.back();
   }

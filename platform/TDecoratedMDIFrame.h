@@ -23,7 +23,9 @@
 //
 // Decorations. Insert places a decoration (a TControlBar on any edge, a
 // TStatusBar at the bottom) and records the edge with it; inserting it
-// again at another edge moves it there. A command whose number is a
+// again at another edge moves it there. The frame does not own its
+// decorations: whoever made one deletes it, before or after the frame (one
+// that outlives the frame has lost its window and its parent). A command whose number is a
 // decoration's window identifier (Attr.Id) shows or hides it; its enabler
 // checks the item while the decoration is shown. The layout follows at once.
 //

@@ -1,6 +1,6 @@
 #include "platform/TFileOpenDialog.h"
 
-#include <cstring>
+#include <algorithm>
 
 #include "platform/FileOpenDialogRun.h"
 #include "platform/TWindow.h"
@@ -10,15 +10,11 @@ TFileOpenDialog::TFileOpenDialog(TWindow* parent, TOpenSaveDialog::TData& data, 
     : Parent(parent), Data(data), Title(title ? title : "") {}
 
 int TFileOpenDialog::Execute() {
-  std::string name = Data.FileName ? Data.FileName : "";
+  std::string name = Data.FileName.data();
   const int result = RunFileOpenDialog(Parent ? Parent->GetWidget() : nullptr, Title,
                                        Data.GetFilter() ? Data.GetFilter() : "", name, Data.Flags);
   if (result != IDOK) return result;
-  if (int(name.size()) + 1 > Data.MaxPath) {
-    delete[] Data.FileName;
-    Data.MaxPath = int(name.size()) + 1;
-    Data.FileName = new char[std::size_t(Data.MaxPath)];
-  }
-  std::memcpy(Data.FileName, name.c_str(), name.size() + 1);
+  if (name.size() + 1 > Data.FileName.size()) Data.FileName.resize(name.size() + 1);
+  std::copy(name.c_str(), name.c_str() + name.size() + 1, Data.FileName.begin());
   return IDOK;
 }

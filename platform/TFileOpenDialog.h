@@ -6,8 +6,8 @@
 // and its flags (OFN_FILEMUSTEXIST; without OFN_NOCHANGEDIR the chosen
 // file's folder becomes the current one). On IDOK the record's FileName holds
 // the chosen file's full path; when the path does not fit the record's
-// buffer the buffer is made larger (MaxPath grows with it), so that names of
-// any length come through whole.
+// buffer the buffer is made larger, so that names of any length come
+// through whole.
 #pragma once
 
 #include <string>

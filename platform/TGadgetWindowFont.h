@@ -1,5 +1,6 @@
 // The font of a gadget window (control bar, status bar): "MS Sans Serif" at
-// pointSize points, or the desktop's nearest face where it is missing.
+// pointSize points, or the desktop's nearest face where it is missing. A
+// plain value: each bar keeps its own copy.
 #pragma once
 
 #include <string>

@@ -9,7 +9,6 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <cassert>
-#include <set>
 
 #include "platform/ChildSystemMenu.h"
 #include "platform/Handles.h"
@@ -20,13 +19,6 @@
 #include "platform/WinUser.h"
 
 namespace {
-// Children whose deletion is still pending (CloseWindow) and not yet done by
-// someone else.
-std::set<TMDIChild*>& liveChildren() {
-  static std::set<TMDIChild*> s;
-  return s;
-}
-
 // The frame around a child's client area. Closing it goes to the window
 // object, which decides.
 class TMDIChildFrame : public QMdiSubWindow {
@@ -80,10 +72,9 @@ TMDIChild::TMDIChild(TMDIClient& parent, const char* title, TWindow*, bool, TMod
     : TFrameWindow(&parent, title, nullptr, false, module) {
   Attr.Style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_SYSMENU | WS_CAPTION |
                WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
-  liveChildren().insert(this);
 }
 
-TMDIChild::~TMDIChild() { liveChildren().erase(this); }
+TMDIChild::~TMDIChild() = default;
 
 TMDIClient& TMDIChild::GetClient() const { return *static_cast<TMDIClient*>(Parent); }
 
@@ -169,8 +160,8 @@ void TMDIChild::CloseWindow() {
   // The object goes once control is back in the event loop: the close may
   // have come from inside its own frame's event handling.
   QMetaObject::invokeMethod(
-      qApp, [self = this] {
-        if (liveChildren().count(self)) delete self;
+      qApp, [self = this, alive = std::weak_ptr<const bool>(Alive)] {
+        if (!alive.expired()) delete self;
       },
       Qt::QueuedConnection);
 }

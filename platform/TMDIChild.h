@@ -23,6 +23,8 @@
 // the command. Move and Size are done by the frame itself.
 #pragma once
 
+#include <memory>
+
 #include "platform/TFrameWindow.h"
 
 class TMDIClient;
@@ -48,4 +50,10 @@ class TMDIChild : public TFrameWindow {
 
  protected:
   QWidget* FrameWidget() const override;
+
+ private:
+  // Lives exactly as long as the object: a deletion deferred by CloseWindow
+  // holds it weakly and finds it expired once someone else has deleted the
+  // object, even if a newer child now stands at the same address.
+  std::shared_ptr<const bool> Alive = std::make_shared<const bool>(true);
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/WinTypes.h"
 
@@ -18,7 +19,6 @@ class TOpenSaveDialog {
     // DefaultMaxPath. The file-name buffer starts empty.
     explicit TData(DWORD flags = 0, const char* filter = nullptr, const char* customFilter = nullptr,
                    const char* initialDir = nullptr, const char* defExt = nullptr, int maxPath = 0);
-    ~TData();
     TData(const TData&) = delete;
     TData& operator=(const TData&) = delete;
 
@@ -28,9 +28,10 @@ class TOpenSaveDialog {
     const char* GetFilter() const { return Filter.empty() ? nullptr : Filter.c_str(); }
 
     DWORD Flags;
-    // The chosen file's full path, NUL-terminated; MaxPath bytes, owned.
-    char* FileName;
-    int MaxPath;
+    // The chosen file's full path, NUL-terminated, in a buffer of
+    // GetMaxPath() bytes (never fewer than one).
+    std::vector<char> FileName;
+    int GetMaxPath() const { return int(FileName.size()); }
     std::string CustomFilter;
     int FilterIndex = 0;
     std::string InitialDir;

@@ -33,8 +33,8 @@ class TStatusBarWidget : public QStatusBar {
 };
 
 TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle, UINT modeIndicators,
-                       TGadgetWindowFont* font, TModule* module)
-    : TWindow(parent, nullptr, module), BorderStyle(borderStyle), Font(font ? font : new TGadgetWindowFont) {
+                       const TGadgetWindowFont& font, TModule* module)
+    : TWindow(parent, nullptr, module), BorderStyle(borderStyle), Font(font) {
   assert(modeIndicators == 0 && "the status bar offers no mode indicators");
   (void)modeIndicators;
   Attr.Id = IDW_STATUSBAR;
@@ -46,10 +46,10 @@ TStatusBar::~TStatusBar() {
 
 QWidget* TStatusBar::CreateWidget(QWidget* parentWidget) {
   auto* bar = new TStatusBarWidget(parentWidget, this);
-  QFont font(QString::fromLatin1(Font->GetFaceName()));
-  font.setPointSize(Font->GetPointSize());
-  font.setBold(Font->IsBold());
-  font.setItalic(Font->IsItalic());
+  QFont font(QString::fromLatin1(Font.GetFaceName()));
+  font.setPointSize(Font.GetPointSize());
+  font.setBold(Font.IsBold());
+  font.setItalic(Font.IsItalic());
   bar->setFont(font);
   switch (BorderStyle) {
     case TGadget::Recessed: bar->Message->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;

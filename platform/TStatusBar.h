@@ -11,7 +11,6 @@
 // made with none.
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/TGadget.h"
@@ -20,10 +19,10 @@
 
 class TStatusBar : public TWindow {
  public:
-  // modeIndicators must be 0. The bar owns font (never null). Its window
-  // identifier is 32000 (IDW_STATUSBAR).
+  // modeIndicators must be 0. The bar keeps its own copy of font. Its
+  // window identifier is 32000 (IDW_STATUSBAR).
   explicit TStatusBar(TWindow* parent = nullptr, TGadget::TBorderStyle borderStyle = TGadget::Recessed,
-                      UINT modeIndicators = 0, TGadgetWindowFont* font = new TGadgetWindowFont,
+                      UINT modeIndicators = 0, const TGadgetWindowFont& font = TGadgetWindowFont(),
                       TModule* module = nullptr);
   ~TStatusBar() override;
 
@@ -40,7 +39,7 @@ class TStatusBar : public TWindow {
   std::string GetShownText() const;
 
   TGadget::TBorderStyle GetBorderStyle() const { return BorderStyle; }
-  const TGadgetWindowFont& GetFont() const { return *Font; }
+  const TGadgetWindowFont& GetFont() const { return Font; }
 
   QWidget* CreateWidget(QWidget* parentWidget) override;
 
@@ -52,5 +51,5 @@ class TStatusBar : public TWindow {
   std::string Hint;
   bool HintShown = false;
   TGadget::TBorderStyle BorderStyle;
-  std::unique_ptr<TGadgetWindowFont> Font;
+  TGadgetWindowFont Font;
 };

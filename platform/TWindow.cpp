@@ -124,9 +124,23 @@ TWindow::~TWindow() {
     HWindow = nullptr;
     delete outer;
   }
-  // Children delete themselves from the list as they go.
-  while (!Children.empty()) delete Children.back();
+  // Children delete themselves from the list as they go; those owned
+  // elsewhere are only let go.
+  while (!Children.empty()) {
+    TWindow* child = Children.back();
+    if (child->DeletedWithParent) {
+      delete child;
+    } else {
+      Children.pop_back();
+      child->Parent = nullptr;
+    }
+  }
   if (Parent) Parent->RemoveChild(this);
+}
+
+void TWindow::DisownChild(TWindow& child) {
+  assert(child.Parent == this);
+  child.DeletedWithParent = false;
 }
 
 void TWindow::SetParent(TWindow* parent) {

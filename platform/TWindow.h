@@ -11,8 +11,11 @@
 //
 // Ownership. A window object constructed with a parent joins the parent's
 // list of children, and the parent deletes it unless it was deleted first
-// (a child's destructor leaves the list). The widget belongs to the object:
-// code outside platform/ never sees it, only the opaque HWindow.
+// (a child's destructor leaves the list). A child that the parent disowns
+// (DisownChild) stays in the list, for its window and the command route,
+// but has another owner: a parent that goes first destroys its window and
+// leaves it without a parent. The widget belongs to the object: code outside
+// platform/ never sees it, only the opaque HWindow.
 //
 // Events. While the window exists, the widget's events arrive at the virtual
 // handlers below (EvSize on resize, EvMouseMove on every pointer move, Paint
@@ -147,6 +150,9 @@ class TWindow : public TEventHandler {
   // A child window object left this one (deleted, or moved to another
   // parent). Not called while this object itself is being destroyed.
   virtual void ChildRemoved(TWindow* child) { (void)child; }
+  // child, one of this object's children, is owned by someone else from now
+  // on: this object never deletes it (see "Ownership" above).
+  void DisownChild(TWindow& child);
 
  private:
   friend struct TWindowLink;
@@ -155,5 +161,6 @@ class TWindow : public TEventHandler {
   void WidgetGone();
 
   std::vector<TWindow*> Children;
+  bool DeletedWithParent = true;
   TWindowLink* Link = nullptr;  // exists exactly while HWindow is set
 };

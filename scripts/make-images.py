@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Draws Mivra's toolbar glyphs, icon and logo as XPM files in resources/images.
+"""Draws Mivra's toolbar glyphs, icon and logo as XPM files in resources/images,
+and the icon at each size of the desktop's icon theme as PNG files in
+resources/icons/<size>x<size>/mivra.png.
 
-The XPM files are committed, so building never needs Python; run this script
+The images are committed, so building never needs Python; run this script
 again after changing a drawing. With --preview DIR it also writes each image
 as a PNG, scaled up, for looking at.
 
@@ -16,6 +18,7 @@ import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "resources", "images")
+ICONS = os.path.join(ROOT, "resources", "icons")
 
 # The 16 colours of the standard VGA palette; every image draws from these,
 # so none can have more than 16 colours. None is a transparent pixel (icons
@@ -148,13 +151,18 @@ def write_xpm(name, canvas):
         f.write("\n".join(lines) + "\n")
 
 
-def write_png(path, canvas, scale):
-    """A scaled-up copy for looking at; transparency shows as a checkerboard."""
+def write_png(path, canvas, scale, alpha=False):
+    """A PNG of the canvas, each pixel scale times scale. With alpha,
+    transparent pixels stay transparent; without, they show as a
+    checkerboard (for the enlarged copies to look at)."""
     raw = bytearray()
     for y in range(canvas.h * scale):
         raw.append(0)
         for x in range(canvas.w * scale):
             c = canvas.px[y // scale][x // scale]
+            if alpha:
+                raw.extend((0, 0, 0, 0) if c is None else c + (255,))
+                continue
             if c is None:
                 c = (230, 230, 230) if ((x // 4 + y // 4) % 2) else (250, 250, 250)
             raw.extend(c)
@@ -163,8 +171,9 @@ def write_png(path, canvas, scale):
         body = tag + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
+    colour_type = 6 if alpha else 2  # RGBA or RGB, 8 bits a channel
     png = b"\x89PNG\r\n\x1a\n"
-    png += chunk(b"IHDR", struct.pack(">IIBBBBB", canvas.w * scale, canvas.h * scale, 8, 2, 0, 0, 0))
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", canvas.w * scale, canvas.h * scale, 8, colour_type, 0, 0, 0))
     png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
     png += chunk(b"IEND", b"")
     with open(path, "wb") as f:
@@ -316,24 +325,63 @@ def toolbar_pos():
 
 # ------------------------------------------------------------------ icon ---
 
-def text_column(c, x0, x1, rows, highlight, mark):
-    c.rect(x0, 1, x1, 30, WHITE)
-    c.frame(x0, 1, x1, 30, BLACK)
-    for i, y in enumerate(rows):
-        colour = mark if y in highlight else GREY
-        length = (x1 - x0 - 3) - (i * 3) % 5
-        c.hline(x0 + 2, x0 + 2 + length, y, colour)
+# The sizes at which the icon is drawn for the desktop's icon theme; 32 is
+# also the program's own icon.
+ICON_SIZES = [16, 32, 48, 64, 128, 256]
 
 
-def main_icon():
-    c = Canvas(32, 32, CLEAR)
-    rows = list(range(4, 29, 3))
-    text_column(c, 0, 12, rows, {13, 16}, RED)
-    text_column(c, 19, 31, rows, {19, 22, 25}, RED)
-    # The band across the gap, from the left lines 13 to 16 to the right
-    # lines 19 to 25.
-    c.polygon([(13, 12), (19, 18), (19, 27), (13, 18)], RED)
+def main_icon(size=32):
+    """Two pages of text side by side, the highlighted lines of each joined by
+    a red band across the gap between them.
+
+    Every measure is a whole number of pixels worked out for this size, so
+    that each size is drawn sharp on its own pixel grid rather than scaled
+    from another; at 32 pixels the unit is one pixel."""
+    c = Canvas(size, size, CLEAR)
+    unit = size / 32
+    frame = max(1, round(size / 40))       # the pages' black outline
+    pitch = max(2, round(3 * unit))        # from one line of text to the next
+    stroke = max(1, pitch // 3)            # the lines' thickness
+    width = size * 13 // 32                # of one page
+    top, bottom = size // 32, size - 1 - size // 32
+    first = top + frame + 2 * stroke
+    rows = list(range(first, bottom - frame - stroke + 1, pitch))
+    rows = [y for y in rows if y + stroke - 1 <= bottom - frame - stroke]
+    n = len(rows)
+    # The left page's changed lines are the rows from a third to five ninths
+    # of the way down, the right page's from there to eight ninths.
+    left_marked = [i for i in range(n) if 3 * n <= 9 * i < 5 * n]
+    right_marked = [i for i in range(n) if 5 * n <= 9 * i < 8 * n]
+
+    def page(x0, marked):
+        x1 = x0 + width - 1
+        c.rect(x0, top, x1, bottom, WHITE)
+        for k in range(frame):
+            c.frame(x0 + k, top + k, x1 - k, bottom - k, BLACK)
+        # From 48 pixels up the longest line keeps clear of the outline.
+        start, end = x0 + 2 * frame, x1 - 2 * frame + 1 - (round(unit) - 1)
+        for i, y in enumerate(rows):
+            length = end - start - int((i * 3) % 5 * unit + 0.5)
+            c.rect(start, y, start + length, y + stroke - 1, RED if i in marked else GREY)
+
+    page(0, left_marked)
+    page(size - width, right_marked)
+    # The band spans the marked lines of each page with one frame's width of
+    # air above and two below, from the left page's edge to the right's.
+    def span(marked):
+        return rows[marked[0]] - frame, rows[marked[-1]] + stroke - 1 + 2 * frame
+
+    (a0, a1), (b0, b1) = span(left_marked), span(right_marked)
+    xl, xr = width, size - width
+    c.polygon([(xl, a0), (xr, b0), (xr, b1), (xl, a1)], RED)
     return c
+
+
+def write_icon_png(size, canvas):
+    """The icon theme's copy: a PNG with transparency, at its own size."""
+    folder = os.path.join(ICONS, f"{size}x{size}")
+    os.makedirs(folder, exist_ok=True)
+    write_png(os.path.join(folder, "mivra.png"), canvas, 1, alpha=True)
 
 
 # ------------------------------------------------------------------ logo ---
@@ -426,6 +474,11 @@ def main(argv):
         write_xpm(name, canvas)
         if preview:
             write_png(os.path.join(preview, name + ".png"), canvas, 4 if canvas.w > 32 else 12)
+    for size in ICON_SIZES:
+        canvas = main_icon(size)
+        write_icon_png(size, canvas)
+        if preview:
+            write_png(os.path.join(preview, f"mivra-{size}.png"), canvas, max(1, 512 // size))
     if preview:
         # All glyphs in a row, at toolbar size and enlarged, to compare them.
         glyphs = [IMAGES[n]() for n in GLYPH_ORDER]

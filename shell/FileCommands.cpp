@@ -24,7 +24,7 @@ void TMDIFileApp::CmOpenFiles() {
 
   std::string title = std::string("Mivra") + ": File 1";
   if (TFileOpenDialog(Frame, FileData, 0, title.c_str()).Execute() != IDOK) return;
-  const std::string file1 = FileData.FileName;
+  const std::string file1 = FileData.FileName.data();
 
   // The data still holds file 1's full path: the second dialog starts with
   // it, in its folder.
@@ -33,7 +33,7 @@ void TMDIFileApp::CmOpenFiles() {
     MessageBox(nullptr, "Two files required.", "Mivra", MB_OK | MB_ICONASTERISK);
     return;
   }
-  const std::string file2 = FileData.FileName;
+  const std::string file2 = FileData.FileName.data();
 
   CmCloseFiles();
   // Set without running the event loop: nothing is processed while the

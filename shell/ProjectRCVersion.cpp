@@ -1,5 +1,7 @@
 #include "shell/ProjectRCVersion.h"
 
+#include <utility>
+
 #include "platform/TModule.h"
 #include "platform/Version.h"
 #include "platform/wsprintf.h"
@@ -17,35 +19,29 @@ constexpr UINT kTranslationBytes = 4;
 }  // namespace
 
 ProjectRCVersion::ProjectRCVersion(TModule* module) {
-  VersionBlock = nullptr;
   char fileName[kFileNameSize];
   GetModuleFileName(module->GetInstance(), fileName, kFileNameSize);
   DWORD handle = 0;
   DWORD size = GetFileVersionInfoSize(fileName, &handle);
   if (size == 0) return;
-  VersionBlock = new unsigned char[size];
-  if (!GetFileVersionInfo(fileName, handle, size, VersionBlock)) {
-    delete[] VersionBlock;
-    VersionBlock = nullptr;
-    return;
-  }
+  std::vector<unsigned char> block(size);
+  if (!GetFileVersionInfo(fileName, handle, size, block.data())) return;
   void* entry = nullptr;
   UINT length = 0;
   // An entry shorter than one 32-bit number cannot name a string block; read
   // as one, it would run past the value.
-  if (!VerQueryValue(VersionBlock, "\\VarFileInfo\\Translation", &entry, &length) ||
-      length < kTranslationBytes) {
-    delete[] VersionBlock;
-    VersionBlock = nullptr;
+  if (!VerQueryValue(block.data(), "\\VarFileInfo\\Translation", &entry, &length) ||
+      length < kTranslationBytes)
     return;
-  }
+  // The entry points into the block's heap buffer, which the move keeps.
+  VersionBlock = std::move(block);
   TranslationEntry = static_cast<const unsigned char*>(entry);
 }
 
-ProjectRCVersion::~ProjectRCVersion() { delete[] VersionBlock; }
+ProjectRCVersion::~ProjectRCVersion() = default;
 
 int ProjectRCVersion::GetValue(const char* key, const char*& value) {
-  if (VersionBlock == nullptr) return 0;
+  if (VersionBlock.empty()) return 0;
   // The entry's bytes as one little-endian number: stored code page first
   // (E4 04 09 04) they give 0x040904E4, the block "040904e4".
   DWORD translation = DWORD(TranslationEntry[0]) | DWORD(TranslationEntry[1]) << 8 |
@@ -54,7 +50,7 @@ int ProjectRCVersion::GetValue(const char* key, const char*& value) {
   wsprintf(path, "\\StringFileInfo\\%08lx\\%s", translation, key);
   void* found = nullptr;
   UINT length = 0;
-  if (!VerQueryValue(VersionBlock, path, &found, &length)) return 0;
+  if (!VerQueryValue(VersionBlock.data(), path, &found, &length)) return 0;
   value = static_cast<const char*>(found);
   return 1;
 }

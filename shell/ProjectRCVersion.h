@@ -9,6 +9,8 @@
 // starts it on an empty string shows an empty value.
 #pragma once
 
+#include <vector>
+
 class TModule;
 
 class ProjectRCVersion {
@@ -30,7 +32,7 @@ class ProjectRCVersion {
   // The block's first "\VarFileInfo\Translation" entry, read as one
   // little-endian 32-bit number; points into VersionBlock.
   const unsigned char* TranslationEntry = nullptr;
-  // The module's whole version block, owned; null when the module has none
-  // or it could not be read.
-  unsigned char* VersionBlock = nullptr;
+  // The module's whole version block; empty when the module has none or it
+  // could not be read.
+  std::vector<unsigned char> VersionBlock;
 };

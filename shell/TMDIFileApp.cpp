@@ -33,10 +33,8 @@ TMDIFileApp::~TMDIFileApp() {
   // The frame's window is gone by now, so the handle is null; there is only
   // one help window, whoever asks it to quit.
   WinHelp(GetMainWindow() ? GetMainWindow()->HWindow : nullptr, "MIVRA.HLP", HELP_QUIT, 0);
-  delete ControlBar;
-  ControlBar = nullptr;
-  delete StatusBar;
-  StatusBar = nullptr;
+  ControlBar.reset();
+  StatusBar.reset();
   MDIFileApp = nullptr;
 }
 
@@ -70,7 +68,8 @@ void TMDIFileApp::InitMainWindow() {
   ToolbarPos = 0;
   Frame->Insert(*ControlBar, ToolbarLocations[0]);
 
-  StatusBar = new TStatusBar(nullptr, TGadget::Recessed, 0, new TGadgetWindowFont(kGadgetFontPoints, false, false));
+  StatusBar = std::make_unique<TStatusBar>(nullptr, TGadget::Recessed, 0,
+                                           TGadgetWindowFont(kGadgetFontPoints, false, false));
   Frame->Insert(*StatusBar, TDecoratedMDIFrame::Bottom);
 
   FileData.Flags = kFileDialogFlags;
@@ -83,23 +82,25 @@ void TMDIFileApp::InitMainWindow() {
   if (!CurrentDiffBrush || !OtherDiffBrush) MessageBox(nullptr, "Error creating graphics brush", "Mivra", MB_ICONHAND);
 }
 
-TControlBar* TMDIFileApp::BuildControlBar(TWindow* parent, TControlBar::TTileDirection direction) {
-  auto* bar = new TControlBar(parent, direction, new TGadgetWindowFont(kGadgetFontPoints, false, false));
-  bar->Insert(*new TButtonGadget(CM_OPENFILES, CM_OPENFILES, TButtonGadget::Command, false, TButtonGadget::Up, false));
-  bar->Insert(*new TSeparatorGadget(6));
-  bar->Insert(*new TSeparatorGadget(6));
-  bar->Insert(*new TButtonGadget(CM_FIRSTDIFF, CM_FIRSTDIFF, TButtonGadget::Command, false, TButtonGadget::Up, false));
-  bar->Insert(*new TSeparatorGadget(4));
-  bar->Insert(*new TButtonGadget(CM_PREVDIFF, CM_PREVDIFF, TButtonGadget::Command, false, TButtonGadget::Up, false));
-  bar->Insert(*new TButtonGadget(CM_NEXTDIFF, CM_NEXTDIFF, TButtonGadget::Command, false, TButtonGadget::Up, false));
-  bar->Insert(*new TSeparatorGadget(4));
-  bar->Insert(*new TButtonGadget(CM_LASTDIFF, CM_LASTDIFF, TButtonGadget::Command, false, TButtonGadget::Up, false));
-  bar->Insert(*new TSeparatorGadget(6));
-  bar->Insert(
-      *new TButtonGadget(CM_HINTMODE, CM_HINTMODE, TButtonGadget::NonExclusive, false, TButtonGadget::Up, false));
-  bar->Insert(*new TSeparatorGadget(6));
-  bar->Insert(
-      *new TButtonGadget(CM_TOOLBARPOS, CM_TOOLBARPOS, TButtonGadget::Command, false, TButtonGadget::Up, false));
+std::unique_ptr<TControlBar> TMDIFileApp::BuildControlBar(TWindow* parent, TControlBar::TTileDirection direction) {
+  auto bar = std::make_unique<TControlBar>(parent, direction, TGadgetWindowFont(kGadgetFontPoints, false, false));
+  auto button = [](int id, TButtonGadget::TType type = TButtonGadget::Command) {
+    return std::make_unique<TButtonGadget>(id, id, type, false, TButtonGadget::Up, false);
+  };
+  auto separator = [](int size) { return std::make_unique<TSeparatorGadget>(size); };
+  bar->Insert(button(CM_OPENFILES));
+  bar->Insert(separator(6));
+  bar->Insert(separator(6));
+  bar->Insert(button(CM_FIRSTDIFF));
+  bar->Insert(separator(4));
+  bar->Insert(button(CM_PREVDIFF));
+  bar->Insert(button(CM_NEXTDIFF));
+  bar->Insert(separator(4));
+  bar->Insert(button(CM_LASTDIFF));
+  bar->Insert(separator(6));
+  bar->Insert(button(CM_HINTMODE, TButtonGadget::NonExclusive));
+  bar->Insert(separator(6));
+  bar->Insert(button(CM_TOOLBARPOS));
   bar->Attr.Style |= WS_CLIPSIBLINGS;
   bar->Attr.Id = CM_TOGGLETOOLBAR;
   return bar;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "platform/TApplication.h"
 #include "platform/TControlBar.h"
@@ -30,9 +31,9 @@ class TMDIFileApp : public TApplication {
   // The module instance from which the program's resources are loaded.
   HINSTANCE GetModuleInstance() const { return GetInstance(); }
 
-  // Built by InitMainWindow; owned by the application (the destructor
-  // deletes them).
-  TStatusBar* StatusBar = nullptr;
+  // Built by InitMainWindow and owned by the application alone (the
+  // destructor deletes them); the frame shows them but does not own them.
+  std::unique_ptr<TStatusBar> StatusBar;
   // Shared by both dialogs of Open Files and kept between commands.
   TOpenSaveDialog::TData FileData;
   // Owned by the frame once the frame is built.
@@ -41,7 +42,7 @@ class TMDIFileApp : public TApplication {
   std::int16_t HintMode = 1;
   // The main window, owned by the application base.
   TDecoratedMDIFrame* Frame = nullptr;
-  TControlBar* ControlBar = nullptr;
+  std::unique_ptr<TControlBar> ControlBar;
   // The toolbar's edge: index into ToolbarLocations.
   std::uint16_t ToolbarPos = 0;
 
@@ -53,7 +54,7 @@ class TMDIFileApp : public TApplication {
   void InitMainWindow() override;
   // A new toolbar with the program's thirteen gadgets, tiled in direction;
   // parent is the frame it will decorate.
-  TControlBar* BuildControlBar(TWindow* parent, TControlBar::TTileDirection direction);
+  std::unique_ptr<TControlBar> BuildControlBar(TWindow* parent, TControlBar::TTileDirection direction);
 
  private:
   static const TResponseTable<TMDIFileApp>& Table();

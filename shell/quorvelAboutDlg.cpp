@@ -30,15 +30,17 @@ void quorvelAboutDlg::SetupWindow() {
 
   TDialog::SetupWindow();
 
-  auto* reader = new ProjectRCVersion(GetModule());
+  // The values point into the reader's block: it lives to the end of
+  // set-up, after their texts have been copied into the controls.
+  ProjectRCVersion reader(GetModule());
   const char* productName = "";
   const char* productVersion = "";
   const char* copyright = "";
   const char* company = "";
-  reader->GetProductName(productName);
-  reader->GetProductVersion(productVersion);
-  reader->GetCopyright(copyright);
-  reader->GetCompanyName(company);
+  reader.GetProductName(productName);
+  reader.GetProductVersion(productVersion);
+  reader.GetCopyright(copyright);
+  reader.GetCompanyName(company);
 
   char templateText[kTemplateTextSize];
   char line[kLineSize];
@@ -53,8 +55,6 @@ void quorvelAboutDlg::SetupWindow() {
   distributor->SetText(line);
 
   DrawLogo(GetDlgItem(HWindow, IDC_LOGO));
-
-  delete reader;
 }
 
 void quorvelAboutDlg::EvPaint() {

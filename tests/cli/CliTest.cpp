@@ -51,6 +51,17 @@ const OutputCase kOutputCases[] = {
     {"blank_lines_and_case_ignored", lines({"a", "", "b"}), lines({"A", "B", " "}), ""},
     {"nul_bytes", std::string("A\n\x01\0\x02\nB\n", 8), std::string("A\n\x01\0\x03\nC\n", 8),
      "3c3\n< B\n---\n> C\n"},
+    // The line feed of a line of 254 characters is a blank record of its
+    // own, which the hunk need not take in, nor the line with it.
+    {"deleted_after_line_of_254", lines({"A", kLong, "B"}), lines({"A", kLong}), "3d2\n< B\n"},
+    {"added_after_line_of_254", lines({"A", kLong}), lines({"A", kLong, "B"}), "2a3\n> B\n"},
+    {"deleted_after_line_of_508", lines({"A", kLong + kLong, "B"}), lines({"A", kLong + kLong}), "3d2\n< B\n"},
+    // Carriage returns after the last line feed are a line for patch: an
+    // unterminated line put before them would gain a line feed.
+    {"carriage_returns_after_last_line_feed", "\r", "A",
+     "1c1\n< \r\n\\ No newline at end of file\n---\n> A\n\\ No newline at end of file\n"},
+    {"carriage_returns_after_line", "X\n\r\r", "X\nA",
+     "2c2\n< \r\r\n\\ No newline at end of file\n---\n> A\n\\ No newline at end of file\n"},
 };
 
 class Output : public ::testing::TestWithParam<OutputCase> {};
@@ -106,6 +117,33 @@ TEST(Streams, TroubleGoesToStandardErrorWithStatus2) {
   }
 }
 
+TEST(Streams, FailuresOfTheInputsAndOfTheOutputGiveStatus2) {
+  TempDir dir;
+  const std::string good = dir.write("good", "A\n");
+  const std::string other = dir.write("other", "B\n");
+  const std::string full = "mivra-diff: standard output: No space left on device\n";
+  struct {
+    std::string script;
+    std::string err;
+  } cases[] = {
+      // With standard input closed, "-" must not name the first file.
+      {mivra_diff({good, "-"}) + " <&-", "mivra-diff: -: Bad file descriptor\n"},
+      {mivra_diff({good, "/dev/stdin"}) + " <&-", "\nError: can't open /dev/stdin\n"},
+      // Nothing is mapped at the start of a process's memory.
+      {mivra_diff({"/proc/self/mem", "/dev/null"}), "\nError: can't read /proc/self/mem: Input/output error\n"},
+      {mivra_diff({good, "/proc/self/mem"}), "\nError: can't read /proc/self/mem: Input/output error\n"},
+      {mivra_diff({"--help"}) + " > /dev/full", full},
+      {mivra_diff({"--version"}) + " > /dev/full", full},
+      {mivra_diff({good, other}) + " > /dev/full", full},
+  };
+  for (const auto& c : cases) {
+    CommandResult r = run_command(c.script);
+    EXPECT_EQ(r.status, 2) << c.script;
+    EXPECT_EQ(r.out, "") << c.script;
+    EXPECT_EQ(r.err, c.err) << c.script;
+  }
+}
+
 TEST(Streams, HelpAndVersion) {
   CommandResult help = run_command(mivra_diff({"--help"}));
   EXPECT_EQ(help.status, 0);
@@ -149,6 +187,17 @@ TEST(Inputs, FortyThousandLines) {
   CommandResult r = run_command(mivra_diff({dir.write("one", one), dir.write("two", two)}));
   EXPECT_EQ(r.out, "39000c39000\n< line 39000\n---\n> changed\n");
   EXPECT_EQ(r.status, 1);
+}
+
+// A stream without an end is read up to a bound, 1 GiB, and no further.
+TEST(Inputs, AnEndlessStreamStopsAtItsBound) {
+  CommandResult r = run_command("exec " + mivra_diff({"/dev/zero", "/dev/null"}));
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "\nError: Out of Memory");
+#ifndef MIVRA_UNDER_ASAN  // whose shadow and quarantine add to the peak
+  EXPECT_LT(r.peak_kib, 1280 * 1024);
+#endif
 }
 
 TEST(Inputs, OutOfMemoryGivesStatus2) {

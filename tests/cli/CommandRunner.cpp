@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,7 +10,7 @@ namespace mivra_test {
 
 CommandResult run_command(const std::string& script) {
   int out[2], err[2];
-  if (pipe(out) != 0 || pipe(err) != 0) return {-1, "", "pipe failed"};
+  if (pipe(out) != 0 || pipe(err) != 0) return {-1, "", "pipe failed", 0};
   pid_t pid = fork();
   if (pid == 0) {
     int null = open("/dev/null", O_RDONLY);
@@ -23,7 +24,7 @@ CommandResult run_command(const std::string& script) {
   }
   close(out[1]);
   close(err[1]);
-  CommandResult result{-1, "", ""};
+  CommandResult result{-1, "", "", 0};
   pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
   std::string* sinks[2] = {&result.out, &result.err};
   int open_fds = 2;
@@ -43,7 +44,9 @@ CommandResult run_command(const std::string& script) {
     }
   }
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  result.peak_kib = usage.ru_maxrss;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
 }

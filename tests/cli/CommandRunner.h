@@ -9,6 +9,9 @@ struct CommandResult {
   int status;  // exit status, or -1 when it did not exit normally
   std::string out;
   std::string err;
+  // The largest resident size of the shell or of any process it waited
+  // for, in KiB.
+  long peak_kib;
 };
 
 // Runs script with bash -c, standard input from /dev/null.

@@ -26,11 +26,13 @@ TEST(RoundTrip, PatchTurnsFile1IntoFile2) {
   std::mt19937 random(4242);
   PairStyle style;
   style.ctrl_z = false;
-  style.lone_cr = false;
   int patched = 0;
   for (int round = 0; round < 150; ++round) {
     std::string two;
-    const std::string one = generate_pair(random, two, style);
+    std::string one = generate_pair(random, two, style);
+    // Carriage returns after the last line feed, which patch takes for a
+    // line of their own.
+    if (random() % 6 == 0) one += std::string(1 + random() % 2, '\r');
     const std::string path1 = dir.write("one", one);
     const std::string path2 = dir.write("two", two);
     const std::string diff_path = dir.path() + "/out.diff";

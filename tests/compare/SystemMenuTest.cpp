@@ -133,4 +133,27 @@ TEST_F(FailedRun, OneMessagePerUnopenedFileAndNoIdenticalReport) {
   EXPECT_NE(Child(), nullptr) << "the window still opens";
 }
 
+// Reading /proc/self/mem from its start fails: a failed run like a file
+// that could not be opened, never "identical".
+TEST_F(FailedRun, AReadErrorIsReportedAsAFailedRun) {
+  const std::string bad = "/proc/self/mem";
+  std::vector<DialogDriver::MessageSeen> seen(2);
+  for (auto& s : seen) driver_.Then(DialogDriver::AcceptMessage(&s));
+  const std::string good = Write("good", "A\n");
+  app_->StatusBar->SetText("before");
+  auto* child = new MyMDIChild(*app_->Client, "", good.c_str(), bad.c_str());
+  EXPECT_FALSE(child->GetDiffs().Succeeded());
+  EXPECT_TRUE(child->GetDiffs().CouldNotRead(2));
+  EXPECT_NE(Status(), "Files are identical.");
+  child->Create();
+  child->ReportFailedRun();
+  Pump();
+  ASSERT_TRUE(driver_.Done());
+  EXPECT_EQ(seen[0].text.toStdString(), "Unable to read file " + bad + " from disk.");
+  EXPECT_EQ(seen[1].text.toStdString(), "Unable to compare: can't read " + bad + ".");
+  EXPECT_EQ(seen[1].icon, QMessageBox::Critical);
+  EXPECT_EQ(seen[1].title, QString("Mivra"));
+  EXPECT_EQ(Status(), "");
+}
+
 }  // namespace

@@ -24,9 +24,17 @@ std::size_t lines_before(std::string_view data, std::size_t upto) {
   return n;
 }
 
-// Replaces each hunk's bytes of file 1 by its bytes of file 2, after
-// checking that the hunks are in order and that their line numbers name the
-// same lines as their offsets.
+// Appends piece as GNU patch writes lines: a line without a line feed
+// gets one when more follows it.
+void append_lines(std::string& out, std::string_view piece) {
+  if (piece.empty()) return;
+  if (!out.empty() && out.back() != '\n') out += '\n';
+  out.append(piece);
+}
+
+// Replaces each hunk's lines of file 1 by its lines of file 2 as GNU patch
+// does, after checking that the hunks are in order and that their line
+// numbers name the same lines as their offsets.
 std::string apply_hunks(const std::vector<Hunk>& hunks, std::string_view one, std::string_view two,
                         std::string& problem) {
   std::string out;
@@ -42,12 +50,12 @@ std::string apply_hunks(const std::vector<Hunk>& hunks, std::string_view one, st
       problem = "hunk lines and offsets disagree";
       return out;
     }
-    out.append(one.substr(at1, h.from1 - at1));
-    out.append(two.substr(h.from2, h.to2 - h.from2));
+    append_lines(out, one.substr(at1, h.from1 - at1));
+    append_lines(out, two.substr(h.from2, h.to2 - h.from2));
     at1 = h.to1;
     at2 = h.to2;
   }
-  out.append(one.substr(at1));
+  append_lines(out, one.substr(at1));
   return out;
 }
 

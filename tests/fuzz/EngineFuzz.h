@@ -8,8 +8,8 @@ namespace mivra_test {
 // Compares one and two with the engine and checks the result: replacing
 // each block of file 1 by the matching block of file 2 gives file 2's
 // records, and so does replacing each of mivra-diff's hunks of file 1's
-// lines by its lines of file 2 (up to blank records and case). Returns ""
-// when both hold, otherwise what went wrong.
+// lines by its lines of file 2 as GNU patch does (up to blank records and
+// case). Returns "" when both hold, otherwise what went wrong.
 std::string check_pair(const std::string& one, const std::string& two);
 
 }  // namespace mivra_test

@@ -31,6 +31,12 @@ TEST(FuzzCheck, HoldsOnEdgeInputs) {
       // lines, and followed by added lines.
       {std::string("\n\0\0\0", 4), "B\n\xca\xca\xca"},
       {"A\nX", std::string("A\nX\0\nB\n", 7)},
+      // Carriage returns after file 1's last line feed are a line for
+      // patch, which an unterminated line of file 2 must not go before.
+      {"\r", "A"},
+      {"X\n\r\r", "X\nA"},
+      {"X\nY\n\r", "X\nZ"},
+      {"\rX\n\r", "\rX\nA\r"},
   };
   int index = 0;
   for (const auto& [one, two] : cases) {

@@ -2,6 +2,9 @@
 // decorations' placement and show/hide commands, idle button updates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -55,13 +58,13 @@ class TFrameApp : public TApplication {
     SetMainWindow(Frame);
     Frame->Attr.AccelTable = ACCEL_FRAME;
     Frame->SetMenuDescr(TMenuDescr(MENU_FRAME, 1, 0, 1, 0, 0, 1));
-    Bar = new TControlBar(Frame);
-    Bar->Insert(*new TButtonGadget(CM_OPENFILES, CM_OPENFILES));
-    Bar->Insert(*new TButtonGadget(CM_HINTMODE, CM_HINTMODE, TButtonGadget::NonExclusive));
-    Bar->Insert(*new TButtonGadget(CM_NEXTDIFF, CM_NEXTDIFF));
+    Bar = std::make_unique<TControlBar>(Frame);
+    Bar->Insert(std::make_unique<TButtonGadget>(CM_OPENFILES, CM_OPENFILES));
+    Bar->Insert(std::make_unique<TButtonGadget>(CM_HINTMODE, CM_HINTMODE, TButtonGadget::NonExclusive));
+    Bar->Insert(std::make_unique<TButtonGadget>(CM_NEXTDIFF, CM_NEXTDIFF));
     Bar->Attr.Id = CM_TOGGLETOOLBAR;
     Frame->Insert(*Bar, TDecoratedMDIFrame::Top);
-    Status = new TStatusBar;
+    Status = std::make_unique<TStatusBar>();
     Frame->Insert(*Status, TDecoratedMDIFrame::Bottom);
   }
   bool Find(TEventInfo& info) override { return Table().Find(this, info) || TApplication::Find(info); }
@@ -85,8 +88,9 @@ class TFrameApp : public TApplication {
 
   TMDIClient* Client = nullptr;
   TDecoratedMDIFrame* Frame = nullptr;
-  TControlBar* Bar = nullptr;
-  TStatusBar* Status = nullptr;
+  // The application owns the decorations; the frame only shows them.
+  std::unique_ptr<TControlBar> Bar;
+  std::unique_ptr<TStatusBar> Status;
   bool Toggled = false;
 };
 
@@ -241,8 +245,7 @@ TEST_F(MdiFrame, DecorationsMoveHideAndShowWithCheckedItems) {
   EXPECT_EQ(state(CM_TOGGLESTATUSBAR), "on+checked");
 
   // A decoration deleted before its frame is no longer one.
-  delete app.Bar;
-  app.Bar = nullptr;
+  app.Bar.reset();
   app.IdleAction();
   EXPECT_EQ(state(CM_TOGGLETOOLBAR), "grey");
 }
@@ -357,6 +360,79 @@ TEST_F(MdiFrame, ChildCloseKeyIsCtrlF4WhateverTheDesktopBindsToClose) {
 TEST_F(MdiFrame, ExitClosesTheFrame) {
   EXPECT_TRUE(app.Frame->ExecuteCommand(CM_EXITAPP));
   EXPECT_EQ(app.Frame->HWindow, nullptr);
+}
+
+// A child closed by CloseWindow is deleted once control is back in the event
+// loop, unless someone deleted it first. The deferred deletion then finds it
+// gone, even when a newer child has taken its address meanwhile.
+TEST_F(MdiFrame, DeferredDeletionSparesANewerChildAtTheSameAddress) {
+  TChild* first = NewChild();
+  const void* address = first;
+  first->CloseWindow();  // deletion deferred
+  delete first;          // and done by someone else first
+  // New children until one takes the freed address, as the allocator
+  // usually lets the next object of the same size do (a sanitizer's
+  // quarantine never does: then only the plain case is left).
+  std::vector<TChild*> newer;
+  for (int i = 0; i < 64 && (newer.empty() || newer.back() != address); ++i) newer.push_back(new TChild(*app.Client));
+  SCOPED_TRACE(newer.back() == address ? "same address" : "another address");
+  for (TChild* child : newer) ASSERT_TRUE(child->Create());
+  Pump();  // runs the deferred deletion
+  const std::vector<TWindow*>& children = app.Client->GetChildren();
+  for (TChild* child : newer) {
+    // Only the address is compared: a deleted child is not touched.
+    const bool there = std::find(children.begin(), children.end(), child) != children.end();
+    EXPECT_TRUE(there) << "a newer child was deleted";
+    if (there) delete child;
+  }
+
+  TChild* second = NewChild();
+  // Without interference, the deferred deletion does its work.
+  second->CloseWindow();
+  Pump();
+  EXPECT_EQ(app.Client->GetActiveMDIChild(), nullptr);
+  EXPECT_TRUE(app.Client->GetChildren().empty()) << "the object is gone, not only its window";
+}
+
+// The frame shows its decorations but does not own them: one that outlives
+// its frame loses its window and its parent, keeps its state, and goes only
+// when its owner deletes it.
+TEST(Decorations, OutliveTheirFrameAndGoWithTheirOwner) {
+  int deleted = 0;
+  struct TCountedBar : TControlBar {
+    TCountedBar(TWindow* parent, int& deleted) : TControlBar(parent), Deleted(deleted) {}
+    ~TCountedBar() override { ++Deleted; }
+    int& Deleted;
+  };
+  struct TCountedStatus : TStatusBar {
+    explicit TCountedStatus(int& deleted) : Deleted(deleted) {}
+    ~TCountedStatus() override { ++Deleted; }
+    int& Deleted;
+  };
+  auto* client = new TMDIClient;
+  auto frame = std::make_unique<TDecoratedMDIFrame>("Owner", MENU_FRAME, *client);
+  auto bar = std::make_unique<TCountedBar>(frame.get(), deleted);
+  bar->Insert(std::make_unique<TButtonGadget>(CM_OPENFILES, CM_OPENFILES));
+  auto status = std::make_unique<TCountedStatus>(deleted);
+  frame->Insert(*bar, TDecoratedMDIFrame::Top);
+  frame->Insert(*status, TDecoratedMDIFrame::Bottom);
+  ASSERT_TRUE(frame->Create());
+  ASSERT_NE(bar->HWindow, nullptr);
+  ASSERT_NE(status->HWindow, nullptr);
+  EXPECT_EQ(status->GetParent(), frame.get());
+
+  frame.reset();
+  EXPECT_EQ(deleted, 0) << "the frame deleted a decoration it does not own";
+  EXPECT_EQ(bar->HWindow, nullptr);
+  EXPECT_EQ(status->HWindow, nullptr);
+  EXPECT_EQ(bar->GetParent(), nullptr);
+  EXPECT_EQ(status->GetParent(), nullptr);
+  status->SetText("after the frame");
+  EXPECT_STREQ(status->GetText(), "after the frame");
+  EXPECT_EQ(bar->GetGadgets().size(), 1u);
+  bar.reset();
+  status.reset();
+  EXPECT_EQ(deleted, 2);
 }
 
 }  // namespace

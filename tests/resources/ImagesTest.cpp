@@ -1,6 +1,7 @@
 // The images: every bitmap and icon loads from its embedded path with its
 // size, at most 16 colours, and the glyphs on light grey; the four
-// navigation glyphs have the shapes that tell them apart.
+// navigation glyphs have the shapes that tell them apart; the icon theme's
+// copies of the icon are drawn for their sizes.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -130,6 +131,44 @@ TEST(Images, NavigationGlyphsPointTheirWay) {
       {105, "down,bar"},  // last: pointing down at a bar along the bottom
   };
   for (const TCase& c : cases) EXPECT_EQ(Shape(Load(FindBitmapResPath(c.id))), c.shape) << c.id;
+}
+
+// The desktop's copies of the icon, one drawn for each size of the icon
+// theme: each has its size, is wholly opaque or wholly transparent in every
+// pixel and keeps to the icon's colours (a copy scaled with smoothing would
+// blend both at every edge), shows the two pages and the red band, and the
+// 32-pixel copy is the program's own icon.
+TEST(Images, ThemeIconsAreDrawnSharpAtEachSize) {
+  const QImage own = Load(FindIconResPath(133)).convertToFormat(QImage::Format_ARGB32);
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    SCOPED_TRACE(size);
+    QString path = QString("%1/%2x%2/mivra.png").arg(MIVRA_ICONS_DIR).arg(size);
+    QImage img = Load(path.toStdString()).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(img.size(), QSize(size, size));
+    int partial = 0, white = 0, red = 0, clear = 0;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        QRgb p = img.pixel(x, y);
+        partial += qAlpha(p) != 0 && qAlpha(p) != 255;
+        clear += qAlpha(p) == 0;
+        white += p == qRgb(255, 255, 255);
+        red += p == qRgb(255, 0, 0);
+      }
+    EXPECT_EQ(partial, 0);
+    EXPECT_LE(ColourCount(img), kMaxColours);
+    const int area = size * size;
+    EXPECT_GT(white, area / 4) << "the pages";
+    EXPECT_GT(red, area / 40) << "the band and the marked lines";
+    EXPECT_GT(clear, area / 20) << "the gap between the pages";
+    if (size != own.width()) continue;
+    int unlike = 0;  // pixels where the two differ, any transparent ones alike
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        QRgb a = img.pixel(x, y), b = own.pixel(x, y);
+        unlike += qAlpha(a) == 0 ? qAlpha(b) != 0 : a != b;
+      }
+    EXPECT_EQ(unlike, 0) << "differs from icon 133";
+  }
 }
 
 }  // namespace

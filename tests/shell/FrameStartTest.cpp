@@ -183,8 +183,8 @@ TEST_F(FrameStart, SetUpFillsFieldsAndFileData) {
   EXPECT_EQ(app->ToolbarPos, 0);
   EXPECT_EQ(app->FileData.Flags, 0x1006u);
   EXPECT_STREQ(app->FileData.GetFilter(), "Text files (*.TXT)|*.TXT|AllFiles (*.*)|*.*|");
-  EXPECT_EQ(app->FileData.MaxPath, 80);
-  EXPECT_STREQ(app->FileData.FileName, "");
+  EXPECT_EQ(app->FileData.GetMaxPath(), 80);
+  EXPECT_STREQ(app->FileData.FileName.data(), "");
   EXPECT_EQ(Window()->windowTitle(), "Mivra");
   EXPECT_FALSE(Window()->windowIcon().isNull());
   EXPECT_EQ(app->Frame->Attr.AccelTable, ACCEL_FRAME);
