@@ -23,35 +23,45 @@ void MyMDIChild::PaintConnectors(TDC& dc) {
   const int fv2 = int(SendMessage(RightPane->HWindow, EM_GETFIRSTVISIBLELINE, 0, 0));
   const int rows = ClientHeight / LineHeight;
 
-  int b1, a1, b2, a2;
+  // The records in list order, each with its lines in the panes.
   const DiffRec* d = Diffs->First();
-  Diffs->GetRange(b1, a1, b2, a2, d);
-  // Passed over: what lies above the view of either pane.
-  while (d && ConnectorAboveView(b1, a1, b2, a2, fv1, fv2)) {
+  std::size_t i = 0;
+  const auto lines = [&] { return d ? DiffLines[i] : PaneLines{}; };
+  const auto next = [&] {
     d = Diffs->Next(d);
-    Diffs->GetRange(b1, a1, b2, a2, d);
-  }
+    ++i;
+  };
+  // Passed over: what lies above the view of either pane.
+  for (PaneLines l = lines(); d && ConnectorAboveView(l.before1, l.after1, l.before2, l.after2, fv1, fv2);
+       l = lines())
+    next();
   // Drawn: every difference from there on that is in view in one pane at
   // least; the list is in file order, so the first one below both views
-  // ends the walk.
-  while (d && ConnectorInView(b1, a1, b2, a2, fv1, fv2, rows)) {
-    const auto corners = ConnectorCorners(b1, a1, b2, a2, fv1, fv2, LineHeight, PaneWidth,
-                                          RightPaneX);
-    HRGN region = CreatePolygonRgn(corners.data(), int(corners.size()), ALTERNATE);
-    if (!region) {
-      PaintFailed = true;
-      return;
-    }
-    const HBRUSH brush = d == CurrentDiff ? CurrentDiffBrush : OtherDiffBrush;
+  // ends the walk. Records that share a line of a file have overlapping
+  // bands: the current one is drawn last, so that it shows whole.
+  const auto fill = [&](const PaneLines& l, HBRUSH brush) {
+    const ConnectorPolygon polygon = CutToPointRange(
+        ConnectorCorners(l.before1, l.after1, l.before2, l.after2, fv1, fv2, LineHeight, PaneWidth, RightPaneX));
+    // None of it within the rows a point holds: nothing that could be seen.
+    if (polygon.count < 3) return true;
+    HRGN region = CreatePolygonRgn(polygon.points.data(), polygon.count, ALTERNATE);
+    if (!region) return false;
     const bool filled = FillRgn(dc, region, brush) != FALSE;
     const bool deleted = DeleteObject(region) != FALSE;
-    if (!filled || !deleted) {
-      // A region whose deletion failed is still there: one more try.
-      if (!deleted) DeleteObject(region);
+    // A region whose deletion failed is still there: one more try.
+    if (!deleted) DeleteObject(region);
+    return filled && deleted;
+  };
+  bool currentInView = false;
+  for (PaneLines l = lines(); d && ConnectorInView(l.before1, l.after1, l.before2, l.after2, fv1, fv2, rows);
+       l = lines()) {
+    if (d == CurrentDiff) {
+      currentInView = true;
+    } else if (!fill(l, OtherDiffBrush)) {
       PaintFailed = true;
       return;
     }
-    d = Diffs->Next(d);
-    Diffs->GetRange(b1, a1, b2, a2, d);
+    next();
   }
+  if (currentInView && !fill(CurrentLines(), CurrentDiffBrush)) PaintFailed = true;
 }

@@ -1,11 +1,14 @@
 #include "compare/MyMDIChild.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <string>
 
 #include "compare/DiffGeometry.h"
 #include "compare/MyEditFile.h"
+#include "engine/LineMap.h"
+#include "engine/RunOptions.h"
 #include "engine/StatusText.h"
 #include "engine/TDiff.h"
 #include "platform/CommandIds.h"
@@ -56,8 +59,22 @@ MyMDIChild::MyMDIChild(TMDIClient& parent, const char* title, const char* file1,
   }
   ClientHeight = PaneWidth = RightPaneX = 0;
 
-  Diffs = new TDiff(File1Name, File2Name);
+  {
+    // The maps are needed only to place each record once: the lines are
+    // kept, the maps go with the run.
+    LineMap map1, map2;
+    RunOptions options;
+    options.line_map[0] = &map1;
+    options.line_map[1] = &map2;
+    Diffs = new TDiff(File1Name, File2Name, options);
+    for (const DiffRec* d = Diffs->First(); d; d = Diffs->Next(d)) {
+      const LineMap::Bounds one = map1.bounds(d->before1, d->after1);
+      const LineMap::Bounds two = map2.bounds(d->before2, d->after2);
+      DiffLines.push_back({one.before, one.after, two.before, two.after});
+    }
+  }
   CurrentDiff = Diffs->First();
+  CurrentIndex = 0;
   // A run that could not open a file also leaves the list empty; that is
   // reported once the window is up (ReportFailedRun), never as identical.
   if (!CurrentDiff && Diffs->Succeeded()) ShowStatusText("Files are identical.");
@@ -143,16 +160,21 @@ void MyMDIChild::EvSysCommand(UINT cmdType, const TPoint& point) {
   TMDIChild::EvSysCommand(cmdType, point);
 }
 
+MyMDIChild::PaneLines MyMDIChild::CurrentLines() const {
+  if (!CurrentDiff) return {};
+  assert(CurrentIndex < DiffLines.size());
+  return DiffLines[CurrentIndex];
+}
+
 void MyMDIChild::SelectCurrentDiff() {
-  int before1, after1, before2, after2;
-  Diffs->GetRange(before1, after1, before2, after2, CurrentDiff);
-  CenterRange(LeftPane, before1, after1);
-  CenterRange(RightPane, before2, after2);
+  const PaneLines lines = CurrentLines();
+  CenterRange(LeftPane, lines.before1, lines.after1);
+  CenterRange(RightPane, lines.before2, lines.after2);
 
   const struct {
     MyEditFile* pane;
-    int before, after;
-  } sides[] = {{LeftPane, before1, after1}, {RightPane, before2, after2}};
+    std::int64_t before, after;
+  } sides[] = {{LeftPane, lines.before1, lines.after1}, {RightPane, lines.before2, lines.after2}};
   for (const auto& side : sides) {
     if (!side.pane->HWindow) continue;
     // The end first; a line past the text answers -1, which as a 16-bit end
@@ -167,14 +189,14 @@ void MyMDIChild::SelectCurrentDiff() {
   InvalidateStrip();
 }
 
-void MyMDIChild::CenterRange(MyEditFile* pane, int first, int after) {
+void MyMDIChild::CenterRange(MyEditFile* pane, std::int64_t first, std::int64_t after) {
   if (!pane->HWindow) return;
   const int firstVisible = int(SendToPane(pane, EM_GETFIRSTVISIBLELINE));
   const int lineCount = int(SendToPane(pane, EM_GETLINECOUNT));
-  int delta = CenterRangeDelta(firstVisible, lineCount, ClientHeight, LineHeight, first, after);
+  std::int64_t delta = CenterRangeDelta(firstVisible, lineCount, ClientHeight, LineHeight, first, after);
   // In steps that fit the message's 16 bits; one message even for 0.
   do {
-    const int step = std::clamp(delta, -kMaxScrollStep, kMaxScrollStep);
+    const std::int64_t step = std::clamp<std::int64_t>(delta, -kMaxScrollStep, kMaxScrollStep);
     SendToPane(pane, EM_LINESCROLL, 0, MAKELONG(WORD(step), 0));
     delta -= step;
   } while (delta != 0);
@@ -185,16 +207,18 @@ void MyMDIChild::InvalidateStrip() {
   InvalidateRect(TRect(PaneWidth, 0, RightPaneX, ClientHeight), true);
 }
 
-void MyMDIChild::MoveTo(DiffRec* candidate) {
+void MyMDIChild::MoveTo(DiffRec* candidate, std::size_t index) {
   if (!candidate) return;
+  assert(index < DiffLines.size());
   CurrentDiff = candidate;
+  CurrentIndex = index;
   SelectCurrentDiff();
 }
 
-void MyMDIChild::CmNextDiff() { MoveTo(Diffs->Next(CurrentDiff)); }
-void MyMDIChild::CmPrevDiff() { MoveTo(Diffs->Prev(CurrentDiff)); }
-void MyMDIChild::CmFirstDiff() { MoveTo(Diffs->First()); }
-void MyMDIChild::CmLastDiff() { MoveTo(Diffs->Last()); }
+void MyMDIChild::CmNextDiff() { MoveTo(Diffs->Next(CurrentDiff), CurrentIndex + 1); }
+void MyMDIChild::CmPrevDiff() { MoveTo(Diffs->Prev(CurrentDiff), CurrentIndex - 1); }
+void MyMDIChild::CmFirstDiff() { MoveTo(Diffs->First(), 0); }
+void MyMDIChild::CmLastDiff() { MoveTo(Diffs->Last(), DiffLines.size() - 1); }
 void MyMDIChild::CeNextDiff(TCommandEnabler& ce) { ce.Enable(Diffs->HasNext(CurrentDiff)); }
 void MyMDIChild::CePrevDiff(TCommandEnabler& ce) { ce.Enable(Diffs->HasPrev(CurrentDiff)); }
 void MyMDIChild::CeFirstDiff(TCommandEnabler& ce) { ce.Enable(Diffs->HasPrev(CurrentDiff)); }

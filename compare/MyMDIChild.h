@@ -9,16 +9,26 @@
 // left at x 0 and the right at (client width * 7) / 13, both one pixel less
 // high than the client area; the strip is the gap between them.
 //
+// The engine numbers its records, not the files' lines; the two part after
+// a form feed and in lines of 254 characters or more. The window therefore
+// keeps, next to each record of the list, the record's lines in the two
+// files (PaneLines), taken from the run's line maps, and selects, centres
+// and draws from those. The list itself is left as the engine made it.
+//
 // Ownership: the window owns its panes, their text blocks and module
 // objects, and its TDiff; CurrentDiff points into that list (null exactly
-// when the list is empty). The names given to the constructor are read only
-// while it runs.
+// when the list is empty) and CurrentIndex is its place in it. The names
+// given to the constructor are read only while it runs.
 //
-// Arithmetic is on int: the 16-bit results wherever 16 bits suffice, the
-// right ones beyond (see DiffGeometry.h).
+// Arithmetic is on int, and on 64 bits for lines and pixels that follow
+// from lines: the 16-bit results wherever 16 bits suffice, the right ones
+// beyond (see DiffGeometry.h).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/TMDIChild.h"
 #include "platform/TResponseTable.h"
@@ -50,9 +60,23 @@ class MyMDIChild : public TMDIChild {
 
   bool Find(TEventInfo& info) override;
 
+  // One record's lines in the panes, in a DiffRec's form: in pane k the
+  // difference occupies lines beforek .. afterk - 2 (0-based), and afterk - 1
+  // is the first line after it; beforek == afterk - 1 when file k has no
+  // lines in it, which then belong at the start of line beforek. A pane
+  // that could not load its file still has its side of each band where the
+  // file's lines would be.
+  struct PaneLines {
+    std::int64_t before1 = 0, after1 = 0, before2 = 0, after2 = 0;
+    bool operator==(const PaneLines&) const = default;
+  };
+
   // For tests and the strip: what the window keeps.
   const TDiff& GetDiffs() const { return *Diffs; }
   const DiffRec* GetCurrentDiff() const { return CurrentDiff; }
+  // One entry per record of GetDiffs(), in list order; records whose lines
+  // coincide keep an entry each.
+  const std::vector<PaneLines>& GetPaneLines() const { return DiffLines; }
   MyEditFile* GetLeftPane() const { return LeftPane; }
   MyEditFile* GetRightPane() const { return RightPane; }
   int GetLineHeight() const { return LineHeight; }
@@ -77,10 +101,13 @@ class MyMDIChild : public TMDIChild {
   void CePrevDiff(TCommandEnabler& ce);
   void CeFirstDiff(TCommandEnabler& ce);
   void CeLastDiff(TCommandEnabler& ce);
-  // Moves to candidate and shows it; nothing at all for null.
-  void MoveTo(DiffRec* candidate);
+  // Moves to candidate, the record at place index of the list, and shows
+  // it; nothing at all for null.
+  void MoveTo(DiffRec* candidate, std::size_t index);
+  // The current record's lines; all 0 when there is none.
+  PaneLines CurrentLines() const;
 
-  void CenterRange(MyEditFile* pane, int first, int after);
+  void CenterRange(MyEditFile* pane, std::int64_t first, std::int64_t after);
   // The strip's drawing; see ConnectorStrip.cpp.
   void PaintConnectors(TDC& dc);
 
@@ -94,6 +121,8 @@ class MyMDIChild : public TMDIChild {
   int PaneWidth = 0;
   int RightPaneX = 0;
   DiffRec* CurrentDiff = nullptr;
+  std::size_t CurrentIndex = 0;
+  std::vector<PaneLines> DiffLines;
   bool PaintFailed = false;
   bool Painting = false;
 

@@ -1,10 +1,12 @@
 #include "platform/DialogWidget.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <cassert>
 
 #include "platform/RetainedDrawing.h"
+#include "platform/SharpPixmap.h"
 #include "platform/StaticControl.h"
 
 namespace {
@@ -37,7 +39,7 @@ DialogWidget::DialogWidget(const TDialogRes& dialog, QWidget* parent)
     control->setGeometry(units_.ToPixels(item.x, item.y, item.cx, item.cy));
     // An icon control takes the size of its icon, whatever the template says.
     if (auto* icon = qobject_cast<StaticControl*>(control); icon && !icon->pixmap().isNull())
-      icon->resize(icon->pixmap().size());
+      icon->resize(icon->pixmap().deviceIndependentSize().toSize());
     control->setVisible((item.style & WS_VISIBLE) != 0);
   }
 }
@@ -59,8 +61,9 @@ QWidget* DialogWidget::MakeControl(const TDialogItemRes& item) {
   auto* control = new StaticControl(item.style, this);
   if ((item.style & kStaticTypeMask) == SS_ICON) {
     // An icon control's text is the icon's resource number.
-    QPixmap icon(QString::fromStdString(FindIconResPath(std::stoi(item.text))));
-    control->setPixmap(icon);
+    // Made for the screen's pixel ratio, so that it is not smoothed.
+    const QImage icon(QString::fromStdString(FindIconResPath(std::stoi(item.text))));
+    control->setPixmap(SharpPixmap(icon, control->devicePixelRatioF()));
     control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
   control->SetWindowText(text);

@@ -11,12 +11,13 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPointer>
+#include <QWidget>
 #include <QRegion>
 
 #include "platform/WinTypes.h"
 
 class QPainter;
-class QWidget;
 
 struct TGdiObject {
   enum Kind { Brush, Region, Bitmap };
@@ -68,7 +69,8 @@ class TDeviceContext {
 
   const Origin Kind;
   const HWND Window;
-  QWidget* Widget;
+  // Null once the widget is gone: a window context may outlive its window.
+  QPointer<QWidget> Widget;
   QPainter* Painter;
   QFont Font;
 

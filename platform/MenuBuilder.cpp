@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <functional>
 
 #include "platform/TApplication.h"
@@ -13,13 +14,33 @@
 
 namespace {
 // The desktop's style, except that greyed items can be highlighted (and so
-// show their hints), as in every menu of the program's platform.
+// show their hints), as in every menu of the program's platform. A
+// highlighted greyed item is drawn highlighted, its text greyed on the bar:
+// many styles draw the bar for enabled items only, which would leave the
+// user reading a hint for an item that shows no highlight.
 class TMenuStyle : public QProxyStyle {
  public:
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* data) const override {
     if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
     return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuItem && item && (item->state & State_Selected) && !(item->state & State_Enabled) &&
+        item->menuItemType != QStyleOptionMenuItem::Separator) {
+      QStyleOptionMenuItem lit(*item);
+      lit.state |= State_Enabled;
+      lit.palette.setCurrentColorGroup(QPalette::Active);
+      const QColor grey = item->palette.color(QPalette::Disabled, QPalette::Text);
+      for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        lit.palette.setColor(g, QPalette::HighlightedText, grey);
+      QProxyStyle::drawControl(element, &lit, painter, widget);
+      return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
   }
 };
 

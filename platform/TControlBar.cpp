@@ -2,12 +2,14 @@
 
 #include <QEvent>
 #include <QMainWindow>
-#include <QPixmap>
+#include <QImage>
 #include <QProxyStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <cassert>
 
+#include "platform/GadgetButton.h"
+#include "platform/GadgetStrip.h"
 #include "platform/Resources.h"
 #include "platform/TButtonGadget.h"
 #include "platform/TCommandEnabler.h"
@@ -45,12 +47,6 @@ QFont QtFontOf(const TGadgetWindowFont& f) {
   return font;
 }
 
-// The widget of a button gadget; carries its command.
-class TGadgetButton : public QToolButton {
- public:
-  TGadgetButton(QWidget* parent, int id) : QToolButton(parent), Id(id) {}
-  int Id;
-};
 }  // namespace
 
 // The bar's widget: swallows Qt's automatic status tips (the bar's hints are
@@ -61,10 +57,10 @@ class TControlBarWidget : public QToolBar {
   TControlBar* Owner;
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* button = dynamic_cast<TGadgetButton*>(watched);
+    auto* button = qobject_cast<GadgetButton*>(watched);
     if (button && Owner) {
-      if (event->type() == QEvent::Enter) Owner->PointerOverButton(button->Id, true);
-      if (event->type() == QEvent::Leave) Owner->PointerOverButton(button->Id, false);
+      if (event->type() == QEvent::Enter) Owner->PointerOverButton(button->Id(), true);
+      if (event->type() == QEvent::Leave) Owner->PointerOverButton(button->Id(), false);
     }
     if (event->type() == QEvent::StatusTip) return true;
     return QToolBar::eventFilter(watched, event);
@@ -127,20 +123,21 @@ QWidget* TControlBar::CreateWidget(QWidget* parentWidget) {
   bar->setMovable(false);
   bar->setFloatable(false);
   bar->setOrientation(Direction == Horizontal ? Qt::Horizontal : Qt::Vertical);
+  // One strip holds every gadget, so that a bar too short for them clips
+  // them instead of trading the last ones for Qt's overflow button.
+  auto* strip = new GadgetStrip(bar);
+  strip->SetOrientation(bar->orientation());
+  QObject::connect(bar, &QToolBar::orientationChanged, strip, &GadgetStrip::SetOrientation);
   for (const std::unique_ptr<TGadget>& g : Gadgets) {
     if (auto* sep = dynamic_cast<TSeparatorGadget*>(g.get())) {
-      auto* space = new QWidget(bar);
+      auto* space = new QWidget(strip);
       space->setFixedSize(sep->GetSize() * GetSystemMetrics(SM_CXBORDER),
                           sep->GetSize() * GetSystemMetrics(SM_CYBORDER));
       space->setObjectName("separator");
-      bar->addWidget(space);
+      strip->Add(space);
     } else if (auto* gadget = dynamic_cast<TButtonGadget*>(g.get())) {
-      auto* button = new TGadgetButton(bar, gadget->GetId());
-      QPixmap glyph(QString::fromStdString(FindBitmapResPath(gadget->GetGlyphResId())));
-      button->setIcon(QIcon(glyph));
-      button->setIconSize(glyph.size());
-      button->setFixedSize(glyph.width() + 2 * ButtonBevel, glyph.height() + 2 * ButtonBevel);
-      button->setFocusPolicy(Qt::NoFocus);
+      const QImage glyph(QString::fromStdString(FindBitmapResPath(gadget->GetGlyphResId())));
+      auto* button = new GadgetButton(strip, gadget->GetId(), glyph);
       button->setAutoRepeat(gadget->GetRepeat());
       button->setCheckable(gadget->GetButtonType() == TButtonGadget::NonExclusive);
       button->setChecked(gadget->GetInitialState() == TButtonGadget::Down);
@@ -154,12 +151,10 @@ QWidget* TControlBar::CreateWidget(QWidget* parentWidget) {
       QObject::connect(button, &QToolButton::clicked, bar, [this, id] {
         if (TFrameWindow* frame = Frame()) frame->ExecuteCommand(id);
       });
-      bar->addWidget(button);
-      // A bar makes its buttons flat as it takes them; a gadget is a raised
-      // button.
-      button->setAutoRaise(false);
+      strip->Add(button);
     }
   }
+  bar->addWidget(strip);
   return bar;
 }
 
@@ -167,12 +162,12 @@ void TControlBar::UpdateButtons() {
   QWidget* bar = GetWidget();
   TFrameWindow* frame = Frame();
   if (!bar || !frame) return;
-  // findChildren cannot tell a gadget button from the bar's own buttons (it
-  // knows Qt's classes only), so each child is asked.
+  // The bar has buttons of its own (Qt's overflow button), so each child is
+  // asked what it is.
   for (QToolButton* child : bar->findChildren<QToolButton*>()) {
-    auto* button = dynamic_cast<TGadgetButton*>(child);
+    auto* button = qobject_cast<GadgetButton*>(child);
     if (!button) continue;
-    TCommandEnabler ce(button->Id);
+    TCommandEnabler ce(button->Id());
     frame->EnableCommand(ce);
     // Only real changes: a change repaints, and a repaint at idle would
     // bring the next idle round, for ever.

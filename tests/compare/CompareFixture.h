@@ -139,6 +139,15 @@ class CompareFixture : public testing::Test {
     return out;
   }
 
+  // The same records as the window shows them: their lines in the panes,
+  // in the same form.
+  std::vector<std::array<int, 4>> Shown() const {
+    std::vector<std::array<int, 4>> out;
+    for (const MyMDIChild::PaneLines& l : Child()->GetPaneLines())
+      out.push_back({int(l.before1), int(l.after1), int(l.before2), int(l.after2)});
+    return out;
+  }
+
   // n lines "line 0" ... each with its line end.
   static std::string Lines(int n, const std::string& prefix = "line ") {
     std::string s;

@@ -1,6 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <QPolygon>
+#include <QRegion>
+
 #include "compare/DiffGeometry.h"
+#include "platform/GdiObjects.h"
+#include "platform/WinGdi.h"
+#include "platform/WinRegions.h"
 
 namespace {
 
@@ -39,16 +50,24 @@ TEST(CenterRangeDelta, Cases) {
   }
 }
 
-std::string Dump(const std::array<POINT, 4>& p) {
+std::string Dump(const std::array<ConnectorPoint, 4>& p) {
   std::string s;
-  for (const POINT& q : p) s += "(" + std::to_string(q.x) + "," + std::to_string(q.y) + ")";
+  for (const ConnectorPoint& q : p) s += "(" + std::to_string(q.x) + "," + std::to_string(q.y) + ")";
+  return s;
+}
+
+std::string Dump(const ConnectorPolygon& p) {
+  std::string s;
+  for (int i = 0; i < p.count; ++i)
+    s += "(" + std::to_string(p.points[std::size_t(i)].x) + "," + std::to_string(p.points[std::size_t(i)].y) + ")";
   return s;
 }
 
 TEST(ConnectorCorners, Cases) {
   const struct {
     const char* what;
-    int b1, a1, b2, a2, fv1, fv2, lineHeight, leftX, rightX;
+    std::int64_t b1, a1, b2, a2, fv1, fv2;
+    int lineHeight, leftX, rightX;
     const char* corners;
   } cases[] = {
       // Three lines of the left pane to a point of the right one.
@@ -61,6 +80,20 @@ TEST(ConnectorCorners, Cases) {
        "(0,-171)(0,152)(1,152)(1,-171)"},
       // Thousands of lines below the view: no wrap to the top.
       {"far below", 0, 3002, 0, 3002, 0, 0, 16, 0, 1, "(0,-1)(0,51016)(1,51016)(1,-1)"},
+      // Near INT_MAX / 17 lines: the last row 32 bits hold, then past it.
+      {"just within 32 bits", 0, INT_MAX / 17 + 1, 0, 2, 0, 0, 16, 461, 538,
+       "(461,-1)(461,2147483638)(538,16)(538,-1)"},
+      {"just past 32 bits", 0, INT_MAX / 17 + 2, 0, 2, 0, 0, 16, 461, 538,
+       "(461,-1)(461,2147483655)(538,16)(538,-1)"},
+      // 4 MB of form-feed lines against a one-line file, as the engine
+      // numbers them.
+      {"132,000,002 positions", 0, 132000002, 0, 2, 0, 0, 16, 461, 538,
+       "(461,-1)(461,2244000016)(538,16)(538,-1)"},
+      {"scrolled far past the top", 0, 2, 0, 2, INT_MAX / 17 + 1, 0, 16, 461, 538,
+       "(461,-2147483657)(461,-2147483640)(538,16)(538,-1)"},
+      // Past what 64 bits hold: the corner stays 2^62 away.
+      {"past 64 bits", 0, INT64_MAX, 0, 2, 0, 0, 16, 461, 538,
+       "(461,-1)(461,4611686018427387903)(538,16)(538,-1)"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Dump(ConnectorCorners(c.b1, c.a1, c.b2, c.a2, c.fv1, c.fv2, c.lineHeight, c.leftX,
@@ -68,6 +101,49 @@ TEST(ConnectorCorners, Cases) {
               c.corners)
         << c.what;
   }
+}
+
+TEST(CutToPointRange, CutsWhereTheEdgesLeaveThePointRange) {
+  const struct {
+    const char* what;
+    std::array<ConnectorPoint, 4> corners;
+    const char* polygon;
+  } cases[] = {
+      {"within the range", {{{461, -1}, {461, 2147483647}, {538, 16}, {538, -2147483648LL}}},
+       "(461,-1)(461,2147483647)(538,16)(538,-2147483648)"},
+      // The bottom edge leaves the range 3.31 pixels right of the strip's
+      // left edge; the left side stops at the last row.
+      {"one corner below", {{{461, -1}, {461, 2244000016}, {538, 16}, {538, -1}}},
+       "(461,-1)(461,2147483647)(464,2147483647)(538,16)(538,-1)"},
+      {"above and below", {{{0, -3000000000}, {0, 3000000000}, {100, 3000000000}, {100, -3000000000}}},
+       "(0,-2147483648)(0,2147483647)(100,2147483647)(100,-2147483648)"},
+      // A crossing that lands on half a pixel goes away from the corner
+      // inside: (2^31 - 1 - 1) / 2 + 0.5 on the way from x 0 to 2.
+      {"half a pixel", {{{0, 0}, {0, 1}, {2, 4294967295}, {2, 0}}},
+       "(0,0)(0,1)(1,2147483647)(2,2147483647)(2,0)"},
+      {"all of it below", {{{0, 3000000000}, {0, 4000000000}, {10, 4000000000}, {10, 3000000000}}}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Dump(CutToPointRange(c.corners)), c.polygon) << c.what;
+}
+
+// A band two thousand million pixels wide whose edges slope by 2: its far
+// corners lie past the point range. Where the device shows it, the region
+// made of the cut polygon is the band itself, as the same edges give it
+// with near corners; moving the far corners into the range instead would
+// halve the slope.
+TEST(CutToPointRange, TheBandKeepsItsSlope) {
+  const auto corners = ConnectorCorners(0, 6, 2000000000, 2000000006, 0, 0, 1, 0, 2000000000);
+  ASSERT_EQ(Dump(corners), "(0,-1)(0,9)(2000000000,4000000009)(2000000000,3999999999)");
+  const ConnectorPolygon cut = CutToPointRange(corners);
+  HRGN region = CreatePolygonRgn(cut.points.data(), cut.count, ALTERNATE);
+  ASSERT_TRUE(region);
+  const QRegion window(-50, -100, 200, 200);
+  const QRegion expected = QRegion(QPolygon({QPoint(0, -1), QPoint(0, 9), QPoint(100, 209), QPoint(100, 199)}),
+                                   Qt::OddEvenFill) &
+                           window;
+  ASSERT_FALSE(expected.isEmpty());
+  EXPECT_EQ(FindGdiObject(region)->region & window, expected);
+  DeleteObject(region);
 }
 
 TEST(ConnectorVisibility, AboveAndInView) {

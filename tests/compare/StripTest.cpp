@@ -5,6 +5,7 @@
 #include "platform/GdiObjects.h"
 #include "platform/WinGdi.h"
 #include "tests/compare/CompareFixture.h"
+#include "tests/compare/LongLinePairs.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class Strip : public CompareFixture {
     for (int y = 0; y < Child()->GetWidget()->height(); ++y) s += At(img, x, y);
     return s;
   }
-  std::array<POINT, 4> Corners(const std::array<int, 4>& r) const {
+  std::array<ConnectorPoint, 4> Corners(const std::array<int, 4>& r) const {
     return ConnectorCorners(r[0], r[1], r[2], r[3], FirstVisible(Left()), FirstVisible(Right()),
                             Child()->GetLineHeight(), Child()->GetPaneWidth(),
                             Child()->GetRightPaneX());
@@ -58,12 +59,12 @@ class Strip : public CompareFixture {
     const std::string left = Column(img, Child()->GetPaneWidth());
     const std::string right = Column(img, Child()->GetRightPaneX() - 1);
     int checked = 0;
-    for (const auto& r : Records()) {
+    for (const auto& r : Shown()) {
       const auto c = Corners(r);
       const char colour = 'B';
       const struct {
         const std::string& column;
-        POINT top, bottom;
+        ConnectorPoint top, bottom;
         const EditControl* pane;
         int firstLine;
       } sides[] = {{left, c[0], c[1], Left(), r[0]}, {right, c[3], c[2], Right(), r[2]}};
@@ -127,7 +128,7 @@ TEST_F(Strip, BandsJoinTheLinesTheyStandForInTheirColours) {
       // its top one pixel above the top of the difference's first line.
       const struct {
         const std::string& column;
-        POINT top, bottom;
+        ConnectorPoint top, bottom;
         const EditControl* pane;
         int firstLine;
       } sides[] = {{left, c[0], c[1], Left(), recs[std::size_t(i)][0]},
@@ -334,6 +335,116 @@ TEST_F(Strip, FarCornersDoNotWrap) {
     EXPECT_EQ(left.substr(0, std::size_t(top - 1)), std::string(std::size_t(top - 1), '.'));
     EXPECT_EQ(left.substr(std::size_t(top + 2)), std::string(left.size() - std::size_t(top + 2), 'R'));
   }
+}
+
+// After long lines and form feeds, the current difference's red band
+// starts one pixel above its first changed line and ends one pixel above
+// the line after the change, in both panes.
+TEST_F(Strip, TheRedBandMeetsTheChangedLinesInBothPanes) {
+  for (const auto& pair : long_line_pairs::Pairs()) {
+    SCOPED_TRACE(pair.what);
+    Open(Write("a", pair.bytes1), Write("b", pair.bytes2));
+    Command(CM_FIRSTDIFF);
+    for (std::size_t i = 0; i < pair.lines.size(); ++i) {
+      if (i > 0) Command(CM_NEXTDIFF);
+      const auto& l = pair.lines[i];
+      const QImage img = Grab(i == 0 && pair.lines.size() == 2 ? "strip-long-lines" : nullptr);
+      const int leftX = Child()->GetPaneWidth(), rightX = Child()->GetRightPaneX() - 1;
+      const struct {
+        int x;
+        std::string column;
+        const EditControl* pane;
+        int first, end;
+      } sides[] = {{leftX, Column(img, leftX), Left(), l[0], l[1]},
+                   {rightX, Column(img, rightX), Right(), l[2], l[3]}};
+      for (const auto& side : sides) {
+        const int top = LineTop(side.pane, side.first);
+        if (side.first == side.end) {
+          // The point of a triangle, at the line where the other file's
+          // lines belong: nothing red a few rows above or below it.
+          EXPECT_EQ(At(img, side.x, top - 4), '.') << "difference " << i;
+          EXPECT_EQ(At(img, side.x, top + 3), '.') << "difference " << i;
+          continue;
+        }
+        const int bottom = LineTop(side.pane, side.end);
+        const int mid = (top + bottom) / 2;
+        ASSERT_EQ(side.column[std::size_t(mid)], 'R') << "difference " << i << " at row " << mid;
+        const auto [first, last] = Rows(side.column, 'R', mid);
+        EXPECT_NEAR(first + 1, top, 2) << "difference " << i;
+        EXPECT_NEAR(last + 1, bottom - 1, 2) << "difference " << i;
+      }
+    }
+  }
+}
+
+// One line of 1,116 characters is five records; the first and the last
+// differ, the three between them match: two records on the same lines.
+// Navigation visits both, and the current one is the band drawn in red.
+TEST_F(Strip, RecordsOnTheSameLinesAreEachVisitedAndDrawnInRed) {
+  auto a = long_line_pairs::Numbered(30), b = a;
+  const std::string middle = std::string(254, 'b') + std::string(254, 'c') + std::string(254, 'd');
+  a[8] = std::string(254, 'x') + middle + std::string(100, 'e');
+  b[8] = std::string(254, 'y') + middle + std::string(100, 'f');
+  Open(Write("a", long_line_pairs::Join(a)), Write("b", long_line_pairs::Join(b)));
+  ASSERT_EQ(Records().size(), 2u);
+  ASSERT_NE(Records()[0], Records()[1]);
+  ASSERT_EQ(Shown(), (std::vector<std::array<int, 4>>{{8, 10, 8, 10}, {8, 10, 8, 10}}));
+
+  const int leftX = Child()->GetPaneWidth(), rightX = Child()->GetRightPaneX() - 1;
+  const auto redAtLine8 = [&] {
+    const QImage img = Grab();
+    const int mid = LineTop(Left(), 8) + Child()->GetLineHeight() / 2;
+    return std::string{At(img, leftX, mid), At(img, rightX, mid)};
+  };
+  const std::string at8 = std::to_string(LineStart(Left(), 8)) + "-" + std::to_string(LineStart(Left(), 9));
+  const DiffRec* first = Child()->GetDiffs().First();
+  Command(CM_FIRSTDIFF);
+  EXPECT_EQ(Child()->GetCurrentDiff(), first);
+  EXPECT_EQ(redAtLine8(), "RR");
+  EXPECT_TRUE(Enabled(CM_NEXTDIFF));
+  Command(CM_NEXTDIFF);
+  EXPECT_EQ(Child()->GetCurrentDiff(), first->next);
+  EXPECT_EQ(Sel(Left()), at8);
+  EXPECT_EQ(redAtLine8(), "RR");
+  EXPECT_FALSE(Enabled(CM_NEXTDIFF));
+  Command(CM_PREVDIFF);
+  EXPECT_EQ(Child()->GetCurrentDiff(), first);
+  EXPECT_EQ(Sel(Left()), at8);
+  EXPECT_EQ(redAtLine8(), "RR");
+}
+
+// A file of 65,535 bytes or more stays out of its pane; its side of each
+// band still stands where its lines would be, not at the engine's
+// positions, which run ahead after its long lines.
+TEST_F(Strip, ARefusedFileStillHasItsSideOfTheBandAtItsLines) {
+  auto a = long_line_pairs::Numbered(40);
+  for (int i : {1, 2, 3}) a[std::size_t(i)] = std::string(600, char('a' + i));
+  auto b = a;
+  b[10] = "changed 10";
+  std::string bytes1 = long_line_pairs::Join(a);
+  for (int i = 40; bytes1.size() < 70000; ++i) bytes1 += "line " + std::to_string(i) + "\n";
+  std::string bytes2 = long_line_pairs::Join(b);
+  for (int i = 40; bytes2.size() < 2000; ++i) bytes2 += "line " + std::to_string(i) + "\n";
+  DialogDriver::MessageSeen refusal;
+  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(Write("a", bytes1))));
+  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(Write("b", bytes2))));
+  driver_.Then(DialogDriver::AcceptMessage(&refusal));
+  Command(CM_OPENFILES);
+  ASSERT_TRUE(driver_.Done());
+  ASSERT_EQ(Left()->toPlainText(), QString());
+  ASSERT_FALSE(Shown().empty());
+  EXPECT_EQ(Shown()[0], (std::array<int, 4>{10, 12, 10, 12}));
+  ASSERT_GT(Records()[0][0], 10);
+
+  // The empty pane shows line 0 at its top: line 10 would be 10 lines down.
+  Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+  const QImage img = Grab();
+  const std::string left = Column(img, Child()->GetPaneWidth());
+  const int h = Child()->GetLineHeight() + 1;
+  const auto [first, last] = Rows(left, 'R', 10 * h + h / 2);
+  EXPECT_NEAR(first, 10 * h - 1, 1);
+  EXPECT_NEAR(last, 11 * h - 1, 1);
+  EXPECT_NEAR(first + 1, LineTop(Right(), 10), 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "compare/DiffGeometry.h"
 #include "tests/compare/CompareFixture.h"
+#include "tests/compare/LongLinePairs.h"
 
 namespace {
 
@@ -68,9 +69,9 @@ TEST_F(Selection, CommandsCentreWithTheRealClientHeight) {
     const int before = FirstVisible(Left());
     const auto next = Records()[std::size_t(step + 1)];
     Command(CM_NEXTDIFF);
-    const int expected = std::min(before + CenterRangeDelta(before, lines, clientHeight, lineHeight,
-                                                            next[0], next[1]),
-                                  Left()->verticalScrollBar()->maximum());
+    const int expected = int(std::min<std::int64_t>(
+        before + CenterRangeDelta(before, lines, clientHeight, lineHeight, next[0], next[1]),
+        Left()->verticalScrollBar()->maximum()));
     EXPECT_EQ(FirstVisible(Left()), expected) << "step " << step;
     EXPECT_EQ(FirstVisible(Right()), expected) << "step " << step;
     EXPECT_EQ(Sel(Left()), std::to_string(LineStart(Left(), next[0])) + "-" +
@@ -132,6 +133,35 @@ TEST_F(Selection, OneSidedDifferencesAndTheEndOfTheText) {
   Command(CM_NEXTDIFF);
   EXPECT_EQ(Left()->textCursor().selectedText(), QString("last a"));
   EXPECT_EQ(Right()->textCursor().selectedText(), QString("last b"));
+}
+
+// The engine's positions run ahead of the lines after a form feed and in
+// lines of 254 characters or more; the selection marks the lines a reader
+// sees changed, and each difference comes into view.
+TEST_F(Selection, MarksTheChangedLinesWhateverTheEngineNumbers) {
+  for (const auto& pair : long_line_pairs::Pairs()) {
+    SCOPED_TRACE(pair.what);
+    Open(Write("a", pair.bytes1), Write("b", pair.bytes2));
+    std::vector<std::array<int, 4>> expected;
+    for (const auto& l : pair.lines) expected.push_back({l[0], l[1] + 1, l[2], l[3] + 1});
+    ASSERT_EQ(Shown(), expected);
+    ASSERT_EQ(Records().size(), expected.size());
+    const int rows = Child()->GetWidget()->height() / Child()->GetLineHeight();
+    auto range = [](const EditControl* e, int first, int end) {
+      return std::to_string(LineStart(e, first)) + "-" + std::to_string(LineStart(e, end));
+    };
+    Command(CM_FIRSTDIFF);
+    for (std::size_t i = 0; i < pair.lines.size(); ++i) {
+      if (i > 0) Command(CM_NEXTDIFF);
+      const auto& l = pair.lines[i];
+      EXPECT_EQ(Sel(Left()), range(Left(), l[0], l[1])) << "difference " << i;
+      EXPECT_EQ(Sel(Right()), range(Right(), l[2], l[3])) << "difference " << i;
+      for (const auto& [pane, first] : {std::pair{Left(), l[0]}, std::pair{Right(), l[2]}}) {
+        EXPECT_GE(first, FirstVisible(pane)) << "difference " << i;
+        EXPECT_LT(first, FirstVisible(pane) + rows - 1) << "difference " << i;
+      }
+    }
+  }
 }
 
 TEST_F(Selection, IdenticalFilesSelectNothingAtTheTop) {

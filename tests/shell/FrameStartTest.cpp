@@ -104,6 +104,49 @@ TEST_F(FrameStart, MenuOpenedFromTheMenuBarShowsHintsUntilItCloses) {
   EXPECT_EQ(Shown(), "last text");
 }
 
+// Whenever the status bar shows an item's hint, that item is drawn
+// highlighted, greyed or not, and no other item is.
+TEST_F(FrameStart, KeyboardHighlightIsDrawnForGreyedItemsToo) {
+  QMenuBar* bar = Window()->menuBar();
+  QMenu* file = Popup("&File");
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::activePopupWidget(), file);
+  const QColor highlight = file->palette().color(QPalette::Active, QPalette::Highlight);
+  const struct {
+    Qt::Key key;
+    const char* hint;
+    bool greyed;
+  } steps[] = {{Qt::Key_Down, "Opens a set of files to compare", false},
+               {Qt::Key_Up, "Exits Mivra", false},
+               {Qt::Key_Up, "Close Files in Window", true}};
+  for (const auto& step : steps) {
+    QTest::keyClick(file, step.key);
+    ASSERT_EQ(Shown(), step.hint);
+    QAction* lit = file->activeAction();
+    ASSERT_TRUE(lit);
+    EXPECT_EQ(!lit->isEnabled(), step.greyed) << step.hint;
+    const QImage img = file->grab().toImage();
+    if (step.greyed && QDir().mkpath(MIVRA_GRAB_DIR))
+      img.save(QString(MIVRA_GRAB_DIR) + "/menu-greyed-highlight.png");
+    // Per item: the share of its pixels in the highlight colour.
+    std::string dump;
+    for (QAction* a : file->actions()) {
+      if (a->isSeparator()) continue;
+      const QRect r = file->actionGeometry(a);
+      int lit_pixels = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) lit_pixels += img.pixelColor(x, y) == highlight;
+      dump += lit_pixels * 2 > r.width() * r.height() ? "H" : lit_pixels == 0 ? "." : "?";
+    }
+    const std::string expected = step.greyed ? ".H." : step.key == Qt::Key_Down ? "H.." : "..H";
+    EXPECT_EQ(dump, expected) << step.hint;
+  }
+  QTest::keyClick(file, Qt::Key_Escape);
+  QApplication::processEvents();
+  if (QApplication::activePopupWidget()) QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+}
+
 // The pointer on a separator, or off the menu, highlights no item: the hint
 // of the item it came from must not stay.
 TEST_F(FrameStart, PointerOnASeparatorOrOffTheMenuShowsAnEmptyHint) {
@@ -145,8 +188,7 @@ TEST_F(FrameStart, ToolbarHasThirteenGadgetsAlongTheTop) {
   EXPECT_EQ(Toolbar()->orientation(), Qt::Horizontal);
   // b<command>[:E enabled][:D down] or s<width>x<height>, left to right.
   std::string dump;
-  for (QAction* a : Toolbar()->actions()) {
-    QWidget* w = Toolbar()->widgetForAction(a);
+  for (QWidget* w : Gadgets()) {
     if (auto* b = qobject_cast<QToolButton*>(w)) {
       dump += "b" + std::to_string(ButtonId(b)) + (b->isEnabled() ? ":E" : "") + (b->isChecked() ? ":D" : "");
       EXPECT_EQ(b->size(), QSize(26, 26)) << ButtonId(b);
@@ -159,9 +201,8 @@ TEST_F(FrameStart, ToolbarHasThirteenGadgetsAlongTheTop) {
             "b24332:E s6x6 s6x6 b106 s4x4 b102 b103 s4x4 b105 s6x6 b202:E s6x6 b203:E ")
       << "Open Files is always enabled; the Difference buttons wait for a comparison";
   // Gadgets sit edge to edge: the x of each follows from the sizes.
-  int x = Toolbar()->widgetForAction(Toolbar()->actions().first())->x();
-  for (QAction* a : Toolbar()->actions()) {
-    QWidget* w = Toolbar()->widgetForAction(a);
+  int x = Gadgets().first()->x();
+  for (QWidget* w : Gadgets()) {
     EXPECT_EQ(w->x(), x);
     x += w->width();
   }
@@ -198,17 +239,21 @@ TEST_F(FrameStart, GrabShowsMenusToolbarAndStatusBar) {
   QImage image = Window()->grab().toImage();
   QDir().mkpath(MIVRA_GRAB_DIR);
   image.save(QString(MIVRA_GRAB_DIR) + "/frame-top.png");
-  // An enabled button shows its glyph exactly, inside its bevel.
+  // An enabled button shows its glyph exactly, inside its bevel, the
+  // glyph's light grey background showing the button face.
   for (int id : {CM_HINTMODE, CM_TOOLBARPOS}) {
     QToolButton* button = Button(id);
     ASSERT_TRUE(button);
+    const QColor face = button->palette().color(QPalette::Button);
     QImage glyph(QString::fromStdString(FindBitmapResPath(id)));
     ASSERT_EQ(glyph.size(), QSize(20, 20));
     QPoint origin = button->mapTo(Window(), QPoint(3, 3));
     int differing = 0;
     for (int y = 0; y < 20; ++y)
-      for (int x = 0; x < 20; ++x)
-        differing += image.pixelColor(origin + QPoint(x, y)) != glyph.pixelColor(x, y);
+      for (int x = 0; x < 20; ++x) {
+        const QColor g = glyph.pixelColor(x, y);
+        differing += image.pixelColor(origin + QPoint(x, y)) != (g == QColor(192, 192, 192) ? face : g);
+      }
     EXPECT_EQ(differing, 0) << id;
   }
 }

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "engine/StatusText.h"
+#include "platform/GadgetStrip.h"
 #include "platform/TStatusBar.h"
 #include "shell/TMDIFileApp.h"
 
@@ -70,6 +71,11 @@ class ShellFixture : public ::testing::Test {
     return nullptr;
   }
   static int ButtonId(QToolButton* b) { return b->property("commandId").toInt(); }
+  // The toolbar's gadgets' widgets, from the leading edge.
+  QList<QWidget*> Gadgets() const {
+    auto* strip = Toolbar()->findChild<GadgetStrip*>();
+    return strip ? strip->Gadgets() : QList<QWidget*>();
+  }
   QMenu* Popup(const std::string& title) const {
     for (QAction* a : Window()->menuBar()->actions())
       if (a->menu() && a->text().toStdString() == title) return a->menu();
