@@ -3,6 +3,7 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -81,7 +82,8 @@ int compare(const char* name1, const char* name2, bool records_only) {
   }
   if (records_only) {
     for (const DiffRec* rec = diff.First(); rec; rec = diff.Next(rec))
-      std::printf("%d %d %d %d\n", rec->before1, rec->after1, rec->before2, rec->after2);
+      std::printf("%" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 "\n", rec->before1, rec->after1, rec->before2,
+                  rec->after2);
   } else {
     const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2, map1, map2);
     write_normal_format(stdout, hunks, trace1.raw(), trace2.raw());
