@@ -4,7 +4,8 @@
 // Apart from `resync_lines`, which every comparison run sets to 3, nothing in
 // the program changes these values; they keep their defaults for the life of
 // the program. Widths are plain int: results equal those of 16-bit fields
-// wherever 16 bits suffice, and never wrap beyond.
+// wherever 16 bits suffice. Positions, page and line counts computed from
+// them are 64-bit (see Position).
 struct CompareSettings {
   // Lines at the top of every page that take no part in matching.
   int header_lines = 0;

@@ -1,7 +1,7 @@
 #include "engine/DiffFinder.h"
 
 #include <cassert>
-#include <climits>
+#include <cstdint>
 
 #include "engine/CompareSettings.h"
 #include "engine/LineStore.h"
@@ -12,6 +12,12 @@ namespace {
 // From this look-ahead limit on (the fourth search of a mismatch) file 2's
 // text index is used; below it the 8-bit buckets are short enough.
 constexpr int kIndexedLookAhead = 400;
+
+// Failed run checks in one comparison after which file 2's pair index is
+// built. Ordinary pairs fail a few hundred checks at most and never pay for
+// it; files that share only a few common lines, such as a closing brace,
+// fail checks in numbers that grow with the square of their length.
+constexpr long kPairIndexAfterFailedChecks = 2000;
 
 // The next line of file f that takes part in matching, or null at the end.
 LineRec* next_comparable(int f) {
@@ -28,21 +34,25 @@ LineRec* read_to_end(int f, LineRec* last) {
   return last;
 }
 
-// Whether the files line up from (c1, h): with a0 = c1, a1, ... the
-// comparable lines of file 1 and b0 = h, b1, ... those of file 2, a(j)
-// equals b(j) for j < R - 1 and both a(R - 1) and b(R - 1) exist.
-bool run_holds(LineRec* c1, LineRec* h) {
-  reposition(1, c1);
-  reposition(2, h);
-  const LineRec* m1 = c1;
-  const LineRec* m2 = h;
-  int k = 0;
+// Whether the files line up from (c1, h), which are equal: with a0 = c1,
+// a1, ... the comparable lines of file 1 and b0 = h, b1, ... those of file
+// 2, a(j) equals b(j) for j < R - 1 and both a(R - 1) and b(R - 1) exist.
+// It reads what the check that starts by comparing c1 and h would read:
+// setting the cursors before c1 and h and taking them again leaves the
+// cursors on them, and their comparison is the caller's.
+bool run_holds_after_equal(LineRec* c1, LineRec* h) {
+  assert(lines_equal(c1, h));
   const int needed = compare_settings.resync_lines;
-  while (k < needed && lines_equal(m1, m2)) {
-    m1 = next_comparable(1);
-    m2 = next_comparable(2);
+  if (needed <= 0) return true;
+  line_store.cursor[1] = c1;
+  line_store.cursor[2] = h;
+  int k = 1;
+  while (k < needed) {
+    const LineRec* m1 = next_comparable(1);
+    const LineRec* m2 = next_comparable(2);
     if (!m1 || !m2) break;
     ++k;
+    if (k < needed && !lines_equal(m1, m2)) break;
   }
   return k == needed;
 }
@@ -53,35 +63,58 @@ void skip_leading_pages() {
   const int skip[3] = {0, compare_settings.skip_pages_1, compare_settings.skip_pages_2};
   for (int f = 1; f <= 2; ++f) {
     LineRec* rec;
-    while ((rec = next_line(f)) && rec->page <= skip[f]) discard_line(f, rec);
+    while ((rec = next_line(f)) && record_page(rec) <= skip[f]) discard_line(f, rec);
     if (rec) reposition(f, rec);
   }
 }
 
-int next_look_ahead_limit(int limit) {
-  if (limit > INT_MAX / 2) return INT_MAX;
+Position next_look_ahead_limit(Position limit) {
+  if (limit > INT64_MAX / 2) return INT64_MAX;
   limit *= 2;
   return limit == 80 ? 400 : limit;
 }
 
-int resync(LineRec*& line1, LineRec*& line2, int limit) {
+int resync(LineRec*& line1, LineRec*& line2, Position limit) {
   LineRec* const start1 = line1;
   LineRec* const start2 = line2;
   assert(start1 && start2 && !lines_equal(start1, start2));
+  LineStore& store = line_store;
 
   // Make sure at least limit lines of file 2 have been read from start2 on,
-  // so that their comparable ones are in file 2's buckets.
-  reposition(2, start2);
-  for (int i = 0; i < limit; ++i)
-    if (!next_line(2)) break;
+  // so that their comparable ones are in file 2's buckets. A wider search
+  // from the same line goes on from where the last one stopped.
+  ReadAhead& ahead = store.read_ahead;
+  if (ahead.from != start2) ahead = {start2, start2, 1};
+  if (ahead.count < limit) {
+    store.cursor[2] = ahead.last;
+    for (; ahead.count < limit; ++ahead.count) {
+      LineRec* rec = next_line(2);
+      if (!rec) {
+        ahead.count = INT64_MAX;  // the whole file is read
+        break;
+      }
+      ahead.last = rec;
+    }
+  }
 
-  const int start2_position = line_position(start2);
+  const Position start2_position = line_position(start2);
   // Wide searches try many lines of file 1 against long bucket chains; the
   // text index then leads straight to the lines that can be equal.
   if (limit >= kIndexedLookAhead) use_text_index(2, start2_position);
   LineRec* last_tried = nullptr;
+  LineRec* found = nullptr;
+  // Checks the run at (c1, h) when they are equal; sets found when it holds.
+  auto holds = [&](LineRec* c1, LineRec* h) {
+    if (!lines_equal(h, c1)) return false;
+    if (run_holds_after_equal(c1, h)) {
+      found = h;
+      return true;
+    }
+    ++store.failed_run_checks;
+    return false;
+  };
   reposition(1, start1);
-  for (int tried = 0; tried < limit; ++tried) {
+  for (Position tried = 0; tried < limit; ++tried) {
     LineRec* c1 = next_comparable(1);
     if (!c1) {
       // File 1 ran out: the rest of both files is one difference.
@@ -93,25 +126,45 @@ int resync(LineRec*& line1, LineRec*& line2, int limit) {
       line2 = last2;
       return kRanOutOfFile1;
     }
-    // The candidates are file 2's bucket chain for c1's hash from start2 on,
-    // in file order. Entries read while checking runs join the tail of their
-    // chains and are tried as the walk reaches them.
-    for (CandidateWalk walk = first_candidate_from(2, c1, start2_position); walk.current;
-         next_candidate(walk)) {
-      LineRec* h = walk.current;
-      if (lines_equal(h, c1) && run_holds(c1, h)) {
-        reposition(1, c1);
-        reposition(2, h);
-        if (last_tried) discard_line(1, last_tried);
-        if (h->prev) discard_line(2, h->prev);
-        line1 = c1;
-        line2 = h;
-        return kResynchronised;
+    if (!store.pairing[2] && store.failed_run_checks >= kPairIndexAfterFailedChecks &&
+        compare_settings.resync_lines >= 3)
+      use_pair_index(2, start2);
+    if (store.pairing[2] && start2_position >= store.paired_from[2] && compare_settings.resync_lines >= 3) {
+      // A run needs c1's next comparable line to equal h's. The pair index
+      // gives, in file order, the candidates for which that can be so,
+      // among those whose next comparable line has been read; the others
+      // fail without reading anything. From the last comparable line read
+      // on, the bucket chain is walked as it grows.
+      store.cursor[1] = c1;
+      LineRec* const after1 = next_comparable(1);
+      if (after1) {
+        for (CandidateWalk walk = first_pair_candidate_from(2, c1, after1, start2_position); walk.current;
+             next_candidate(walk))
+          if (holds(c1, walk.current)) break;
       }
+      LineRec* const tail = store.last_comparable[2];
+      if (!found && tail && tail->hash == c1->hash && line_position(tail) >= start2_position)
+        for (LineRec* h = tail; h; h = h->bucket_next)
+          if (holds(c1, h)) break;
+    } else {
+      // The candidates are file 2's bucket chain for c1's hash from start2
+      // on, in file order. Entries read while checking runs join the tail
+      // of their chains and are tried as the walk reaches them.
+      for (CandidateWalk walk = first_candidate_from(2, c1, start2_position); walk.current; next_candidate(walk))
+        if (holds(c1, walk.current)) break;
     }
-    // Leave file 1's cursor on c1, so that the next candidate follows it.
-    reposition(1, c1);
-    next_comparable(1);
+    if (found) {
+      reposition(1, c1);
+      reposition(2, found);
+      if (last_tried) discard_line(1, last_tried);
+      if (found->prev) discard_line(2, found->prev);
+      line1 = c1;
+      line2 = found;
+      return kResynchronised;
+    }
+    // Leave file 1's cursor on c1, so that the next candidate follows it:
+    // as setting it before c1 and taking c1 again would.
+    store.cursor[1] = c1;
     last_tried = c1;
   }
   return kNotWithinLimit;
@@ -131,7 +184,7 @@ void find_differences(TDiff* diff) {
       LineRec* extra2 = next_comparable(2);
       if (!extra2) return;  // both ended together
       LineRec* last2 = read_to_end(2, extra2);
-      const int before1 = line_position(previous1);
+      const Position before1 = line_position(previous1);
       add_difference(diff, before1, line_position(last_taken2), before1 + 1, line_position(last2) + 1);
       return;
     }
@@ -146,11 +199,11 @@ void find_differences(TDiff* diff) {
       // File 2 has no more comparable lines; file 1 has.
       LineRec* unmatched1 = current1;
       LineRec* last1 = read_to_end(1, current1);
-      const int before2 = line_position(previous2);
+      const Position before2 = line_position(previous2);
       add_difference(diff, line_position(unmatched1) - 1, before2, line_position(last1) + 1, before2 + 1);
       return;
     }
-    int limit = 10;  // the first look-ahead; every new mismatch starts again here
+    Position limit = 10;  // the first look-ahead; every new mismatch starts again here
     int outcome;
     LineRec* mismatch1;
     LineRec* mismatch2;
@@ -161,8 +214,8 @@ void find_differences(TDiff* diff) {
       limit = next_look_ahead_limit(limit);
     } while (outcome == kNotWithinLimit);
 
-    const int before1 = line_position(mismatch1) - 1;
-    const int before2 = line_position(mismatch2) - 1;
+    const Position before1 = line_position(mismatch1) - 1;
+    const Position before2 = line_position(mismatch2) - 1;
     if (outcome == kResynchronised) {
       // The next pass takes the two new current lines again; they are equal.
       add_difference(diff, before1, before2, line_position(current1), line_position(current2));

@@ -2,6 +2,8 @@
 // differing stretch to the list.
 #pragma once
 
+#include "engine/Position.h"
+
 class TDiff;
 struct LineRec;
 
@@ -25,8 +27,8 @@ enum ResyncOutcome {
 // place where the files line up again, trying at most limit comparable lines
 // of file 1 against file 2's lines of the same hash. Replaces the current
 // lines as the outcome says.
-int resync(LineRec*& line1, LineRec*& line2, int limit);
+int resync(LineRec*& line1, LineRec*& line2, Position limit);
 
 // The look-ahead limit after limit: doubled, with 80 raised to 400. It keeps
 // growing instead of wrapping, so that every search ends.
-int next_look_ahead_limit(int limit);
+Position next_look_ahead_limit(Position limit);

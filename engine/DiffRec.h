@@ -1,6 +1,8 @@
 // One difference between the two files of a comparison.
 #pragma once
 
+#include "engine/Position.h"
+
 // Positions are line positions in the engine's numbering (see line_position):
 // the lines just before and just after the differing block of each file.
 // Both bounds are exclusive, and 0 is the place before the first line, so
@@ -11,8 +13,8 @@
 struct DiffRec {
   DiffRec* prev = nullptr;  // preceding record; null for the first
   DiffRec* next = nullptr;  // following record; null for the last
-  int before1 = 0;
-  int after1 = 0;
-  int before2 = 0;
-  int after2 = 0;
+  Position before1 = 0;
+  Position after1 = 0;
+  Position before2 = 0;
+  Position after2 = 0;
 };

@@ -31,6 +31,14 @@ void FileData::reserve(std::size_t wanted) {
 }
 
 int FileData::load(int fd, std::size_t size, bool sized, std::size_t stream_limit) {
+  const int error = read_all(fd, size, sized, stream_limit);
+  // Word-at-a-time scans read the bytes past the end and mask them off;
+  // written, they are never memory that nothing wrote.
+  std::memset(bytes + length, 0, kReadPastEnd);
+  return error;
+}
+
+int FileData::read_all(int fd, std::size_t size, bool sized, std::size_t stream_limit) {
   // A sized file is read into one buffer of its size; a stream into one
   // that doubles, up to a byte past its limit, which shows that it goes on.
   const std::size_t most = sized ? size : stream_limit + 1;

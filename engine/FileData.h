@@ -29,7 +29,7 @@ class FileData {
   static constexpr std::size_t kDefaultStreamLimit = std::size_t(1) << 30;
 
   // Bytes that may be read past the end of the data (and of any text in it)
-  // a word at a time; their values are unspecified.
+  // a word at a time. Those after the data are zero once it is loaded.
   static constexpr std::size_t kReadPastEnd = 8;
 
   const char* data() const { return bytes; }
@@ -38,6 +38,7 @@ class FileData {
 
  private:
   void reserve(std::size_t wanted);
+  int read_all(int fd, std::size_t size, bool sized, std::size_t stream_limit);
 
   char* bytes = nullptr;
   std::size_t length = 0;

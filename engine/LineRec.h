@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/Position.h"
+
 // A record is one line of its file, or one piece of a line of 254 characters
 // or more (the line store reads records of at most 254 characters). Records
 // are owned by the line store and live until release_all_lines.
@@ -14,8 +16,11 @@
 // or, for a record from which carriage returns were dropped, into the line
 // store's own memory.
 struct LineRec {
-  int line = 0;               // line number within its page, 1..page_length
-  int page = 0;               // page number, from 1
+  // line_position: (page - 1) * page_length + line, with line the number
+  // within its page (1..page_length) and page the page number, from 1.
+  // Kept whole rather than as its two numbers, which record_line and
+  // record_page give back.
+  Position position = 0;
   // A wider hash of the same folded bytes as `hash`. Lines with different
   // values are never equal, so most unequal lines are told apart without
   // reading their text. It changes no result.

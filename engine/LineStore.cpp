@@ -14,6 +14,11 @@ LineStore line_store;
 
 namespace {
 
+// The pair index's key of a record and the next comparable record after it.
+inline std::uint64_t pair_key(const LineRec* rec, const LineRec* after) {
+  return static_cast<std::uint64_t>(rec->wide_hash) << 32 | after->wide_hash;
+}
+
 inline unsigned char fold(unsigned char c) {
   // Only a-z fold; bytes from 0x80 up stay as they are.
   return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
@@ -39,7 +44,12 @@ void setup_line_store() {
     }
     s.same_text[f].clear();
     s.indexing[f] = false;
+    s.same_pair[f].clear();
+    s.pairing[f] = false;
+    s.last_comparable[f] = nullptr;
   }
+  s.failed_run_checks = 0;
+  s.read_ahead = ReadAhead();
 }
 
 void line_hash(LineRec* rec) {
@@ -92,8 +102,11 @@ bool blank_text(const char* text, int length) {
 bool is_skippable(const LineRec* rec) {
   if (!rec) return false;
   const CompareSettings& cs = compare_settings;
-  if (rec->line <= cs.header_lines) return true;
-  if (rec->line > cs.page_length - cs.footer_lines) return true;
+  if (cs.header_lines > 0 || cs.footer_lines > 0) {
+    const int line = record_line(rec);
+    if (line <= cs.header_lines) return true;
+    if (line > cs.page_length - cs.footer_lines) return true;
+  }
   if (cs.blank_lines_significant) return false;
   return rec->blank;
 }
@@ -106,10 +119,11 @@ bool lines_equal(const LineRec* a, const LineRec* b) {
   return texts_equal_folded(a->text, b->text, a->length);
 }
 
-int line_position(const LineRec* rec) {
-  if (!rec) return 0;
-  return (rec->page - 1) * compare_settings.page_length + rec->line;
-}
+Position position_of(Position page, Position line) { return (page - 1) * compare_settings.page_length + line; }
+
+int record_line(const LineRec* rec) { return static_cast<int>((rec->position - 1) % compare_settings.page_length) + 1; }
+
+Position record_page(const LineRec* rec) { return (rec->position - 1) / compare_settings.page_length + 1; }
 
 LineRec* next_line(int f) {
   assert(f == 1 || f == 2);
@@ -134,6 +148,7 @@ LineRec* next_line(int f) {
     int n = 0;
     for (int i = 0; i < read.span; ++i)
       if (read.bytes[i] != '\r') copy[n++] = read.bytes[i];
+    std::memset(copy + n, 0, FileData::kReadPastEnd);  // read a word at a time, masked
     text = copy;
   }
   const void* nul = read.has_nul ? std::memchr(text, '\0', read.chars) : nullptr;  // a NUL ends the text
@@ -160,8 +175,7 @@ LineRec* next_line(int f) {
     s.line_count[f] = 1;
   }
   LineRec* const rec = new (memory) LineRec{
-      s.line_count[f]++,
-      s.page_count[f],
+      position_of(s.page_count[f], s.line_count[f]++),
       hashed.wide_hash,
       hashed.hash,
       blank_text(text, length),
@@ -171,7 +185,7 @@ LineRec* next_line(int f) {
       nullptr,                                // bucket_next
       text,
   };
-  assert(rec->line >= 1 && rec->line <= compare_settings.page_length);
+  assert(record_line(rec) == s.line_count[f] - 1 && record_page(rec) == s.page_count[f]);
   at->next = rec;
   s.cursor[f] = rec;
 
@@ -183,11 +197,14 @@ LineRec* next_line(int f) {
     else
       s.buckets[rec->hash][f] = rec;
     tail = rec;
-    if (s.indexing[f]) s.same_text[f].add(rec);
+    if (s.indexing[f]) s.same_text[f].add(rec, rec->wide_hash);
+    LineRec* const before = s.last_comparable[f];
+    if (s.pairing[f] && before) s.same_pair[f].add(before, pair_key(before, rec));
+    s.last_comparable[f] = rec;
   }
   if (RecordTrace* trace = s.trace[f])
-    trace->records.push_back({line_position(rec), static_cast<int>(read.line), read.offset, skippable});
-  if (LineMap* map = s.line_map[f]) map->add(line_position(rec), read.line, read.chars == 1 && text[0] == '\n');
+    trace->records.push_back({rec->position, read.line, read.offset, skippable});
+  if (LineMap* map = s.line_map[f]) map->add(rec->position, read.line, read.chars == 1 && text[0] == '\n');
   return rec;
 }
 
@@ -208,8 +225,8 @@ void discard_line(int f, LineRec* rec) {
   // took a tenth of a typical comparison. Any finger before the search
   // position leads to the same entries.
   if (!rec || is_skippable(rec)) return;  // in no bucket chain
-  const int position = line_position(rec);
-  int& finger_position = line_store.finger_position[rec->hash][f];
+  const Position position = line_position(rec);
+  Position& finger_position = line_store.finger_position[rec->hash][f];
   if (finger_position > position) return;  // the finger may be further on already
   line_store.bucket_finger[rec->hash][f] = rec;
   finger_position = position + 1;
@@ -217,10 +234,13 @@ void discard_line(int f, LineRec* rec) {
 
 void release_all_lines() {
   line_store.arena.release();
-  for (int f = 1; f <= 2; ++f) line_store.same_text[f].clear();
+  for (int f = 1; f <= 2; ++f) {
+    line_store.same_text[f].clear();
+    line_store.same_pair[f].clear();
+  }
 }
 
-CandidateWalk first_candidate_from(int f, const LineRec* rec, int position) {
+CandidateWalk first_candidate_from(int f, const LineRec* rec, Position position) {
   LineStore& s = line_store;
   if (s.indexing[f] && position >= s.indexed_from[f]) {
     TextIndex& index = s.same_text[f];
@@ -238,11 +258,32 @@ CandidateWalk first_candidate_from(int f, const LineRec* rec, int position) {
   return {entry, nullptr, 0};
 }
 
-void use_text_index(int f, int position) {
+void use_text_index(int f, Position position) {
   LineStore& s = line_store;
   if (s.indexing[f]) return;
   for (LineRec* rec = s.chain_head[f].next; rec; rec = rec->next)
-    if (line_position(rec) >= position && !is_skippable(rec)) s.same_text[f].add(rec);
+    if (line_position(rec) >= position && !is_skippable(rec)) s.same_text[f].add(rec, rec->wide_hash);
   s.indexing[f] = true;
   s.indexed_from[f] = position;
+}
+
+CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec* after, Position position) {
+  LineStore& s = line_store;
+  assert(s.pairing[f] && position >= s.paired_from[f]);
+  TextIndex& index = s.same_pair[f];
+  const std::uint32_t entry = index.first_from(pair_key(rec, after), position);
+  return {entry ? index.record(entry) : nullptr, &index, entry};
+}
+
+void use_pair_index(int f, LineRec* rec) {
+  LineStore& s = line_store;
+  if (s.pairing[f]) return;
+  s.paired_from[f] = line_position(rec);
+  LineRec* before = nullptr;
+  for (; rec; rec = rec->next) {
+    if (is_skippable(rec)) continue;
+    if (before) s.same_pair[f].add(before, pair_key(before, rec));
+    before = rec;
+  }
+  s.pairing[f] = true;
 }

@@ -11,6 +11,15 @@
 class LineMap;
 struct RecordTrace;
 
+// How far the finder's read-ahead of file 2 got from one mismatch line:
+// from and count - 1 records after it, the last of them last, are read.
+// Searches with a wider look-ahead from the same line go on from there.
+struct ReadAhead {
+  LineRec* from = nullptr;
+  LineRec* last = nullptr;
+  Position count = 0;
+};
+
 // One module-level instance holds the store of the comparison that is
 // running; its tables are indexed by file number, 1 and 2 (index 0 unused).
 // The comparison run sets it up (setup_line_store) after opening both files
@@ -29,8 +38,8 @@ struct LineStore {
   // chain_head[f] or a record of file f: next_line(f) returns the record after it.
   LineRec* cursor[3] = {};
   // Line number the next new record gets unless a new page starts first.
-  int line_count[3] = {1, 1, 1};
-  int page_count[3] = {1, 1, 1};
+  Position line_count[3] = {1, 1, 1};
+  Position page_count[3] = {1, 1, 1};
   TextReader stream[3];
   // Per hash value and file: the first and last record of its bucket chain.
   LineRec* buckets[256][3] = {};
@@ -39,14 +48,28 @@ struct LineStore {
   // finger_position, so that a search from a later position need not walk
   // the chain from its head again. It changes no result.
   LineRec* bucket_finger[256][3] = {};
-  int finger_position[256][3] = {};
+  Position finger_position[256][3] = {};
   // Each file's comparable records by wide hash, once use_text_index has
   // started it: the finder's fast way, for wide searches, to the records of
   // a bucket chain that can equal a given one. It holds every comparable
   // record read from position indexed_from on.
   TextIndex same_text[3];
   bool indexing[3] = {};
-  int indexed_from[3] = {};
+  Position indexed_from[3] = {};
+  // Each file's comparable records keyed by their own wide hash and that of
+  // the next comparable record after them, once use_pair_index has started
+  // it: it holds every comparable record from position paired_from on whose
+  // next comparable record has been read. A search whose candidates keep
+  // failing on the line after the candidate finds through it the only ones
+  // that can pass.
+  TextIndex same_pair[3];
+  bool pairing[3] = {};
+  Position paired_from[3] = {};
+  // The last comparable record read of each file; null when none.
+  LineRec* last_comparable[3] = {};
+  // Run checks of equal candidate pairs that failed in this comparison.
+  long failed_run_checks = 0;
+  ReadAhead read_ahead;
   // When set, receives each record of the file as it is read. Not owned.
   RecordTrace* trace[3] = {};
   // When set, receives each record's position and line as it is read. Not owned.
@@ -95,7 +118,13 @@ void discard_line(int f, LineRec* rec);
 void release_all_lines();
 
 // (page - 1) * page_length + line; 0 for a null record.
-int line_position(const LineRec* rec);
+inline Position line_position(const LineRec* rec) { return rec ? rec->position : 0; }
+// The record's line number within its page, 1..page_length, and its page
+// number, from 1.
+int record_line(const LineRec* rec);
+Position record_page(const LineRec* rec);
+// The position of line within page: (page - 1) * page_length + line.
+Position position_of(Position page, Position line);
 
 // Candidates for a match with rec among file f's records from position on,
 // in file order: the records of rec's bucket chain, or, where the text index
@@ -108,7 +137,15 @@ struct CandidateWalk {
   TextIndex* by_text;     // the index walked, or null for the bucket chain
   std::uint32_t entry;    // by text: current's entry
 };
-CandidateWalk first_candidate_from(int f, const LineRec* rec, int position);
+CandidateWalk first_candidate_from(int f, const LineRec* rec, Position position);
+// Candidates for a match with rec whose next comparable record can equal
+// after, the next comparable record of rec's own file, among file f's
+// records from position on, in file order, through the pair index; position
+// is at least paired_from[f]. These are all the records that can equal rec
+// and be followed by a record that equals after, except the last
+// comparable record read (last_comparable[f]), whose next one is not known
+// yet, and the records read after it.
+CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec* after, Position position);
 inline void next_candidate(CandidateWalk& walk) {
   if (!walk.by_text) {
     walk.current = walk.current->bucket_next;
@@ -120,4 +157,9 @@ inline void next_candidate(CandidateWalk& walk) {
 
 // Starts file f's text index with its comparable records read so far from
 // position on; every comparable record read afterwards joins it as well.
-void use_text_index(int f, int position);
+void use_text_index(int f, Position position);
+
+// Starts file f's pair index with its comparable records read so far from
+// rec (a record of file f) on; the records read afterwards join it as the
+// next comparable record after each is read.
+void use_pair_index(int f, LineRec* rec);

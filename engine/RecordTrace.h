@@ -8,14 +8,15 @@
 #include <vector>
 
 #include "engine/FileData.h"
+#include "engine/Position.h"
 
 // Filled by the line store while it reads the file; the caller owns it.
 // A run that finds two regular files byte for byte the same reads neither
 // (such files have no differences) and leaves both traces empty.
 struct RecordTrace {
   struct Record {
-    int position;                 // line_position of the record
-    int raw_line;                 // 0-based line of the file (counted by line feeds) it starts in
+    Position position;            // line_position of the record
+    std::int64_t raw_line;        // 0-based line of the file (counted by line feeds) it starts in
     std::uint64_t offset : 63;    // where its bytes start in the data
     std::uint64_t skippable : 1;  // is_skippable when it was read
   };

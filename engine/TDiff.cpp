@@ -41,7 +41,7 @@ TDiff::~TDiff() {
   }
 }
 
-void TDiff::Add(int before1, int before2, int after1, int after2) {
+void TDiff::Add(Position before1, Position before2, Position after1, Position after2) {
   DiffRec* rec = new (std::nothrow) DiffRec;
   if (!rec) report_out_of_memory();
   rec->before1 = before1;
@@ -58,7 +58,7 @@ void TDiff::Add(int before1, int before2, int after1, int after2) {
   assert(head->prev == nullptr && tail->next == nullptr);
 }
 
-void TDiff::GetRange(int& b1, int& a1, int& b2, int& a2, const DiffRec* rec) const {
+void TDiff::GetRange(Position& b1, Position& a1, Position& b2, Position& a2, const DiffRec* rec) const {
   if (!rec) {
     b1 = a1 = b2 = a2 = 0;
     return;
@@ -79,6 +79,6 @@ bool TDiff::CouldNotRead(int f) const {
   return (f == 1 || f == 2) && read_failed[f - 1];
 }
 
-void add_difference(TDiff* diff, int before1, int before2, int after1, int after2) {
+void add_difference(TDiff* diff, Position before1, Position before2, Position after1, Position after2) {
   diff->Add(before1, before2, after1, after2);
 }

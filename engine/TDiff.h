@@ -38,7 +38,7 @@ class TDiff {
   // Appends a record. Note the argument order: both positions before the
   // blocks first, then both after them. Ends the program with exit status 2
   // when no memory is left for the record.
-  void Add(int before1, int before2, int after1, int after2);
+  void Add(Position before1, Position before2, Position after1, Position after2);
 
   // Queries. A record argument is null or a record of this list; null gives
   // null, false, or four zeros.
@@ -49,7 +49,7 @@ class TDiff {
   bool HasNext(const DiffRec* rec) const { return rec && rec->next; }
   bool HasPrev(const DiffRec* rec) const { return rec && rec->prev; }
   // Writes the record's before1, after1, before2, after2, in this order.
-  void GetRange(int& b1, int& a1, int& b2, int& a2, const DiffRec* rec) const;
+  void GetRange(Position& b1, Position& a1, Position& b2, Position& a2, const DiffRec* rec) const;
 
   // True when both files were opened, read and compared. A failed run
   // leaves the list empty, so an empty list means "identical" only when
@@ -72,4 +72,4 @@ class TDiff {
 
 // The engine's one way of handing a difference to the list: calls
 // diff->Add with the same four values in the same order.
-void add_difference(TDiff* diff, int before1, int before2, int after1, int after2);
+void add_difference(TDiff* diff, Position before1, Position before2, Position after1, Position after2);

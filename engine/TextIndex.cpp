@@ -1,5 +1,6 @@
 #include "engine/TextIndex.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/EngineMessages.h"
@@ -11,9 +12,9 @@ namespace {
 // keeps probe sequences short.
 constexpr std::size_t kInitialSlots = 1024;
 
-inline std::size_t slot_of(std::uint32_t key, std::size_t count) {
+inline std::size_t slot_of(std::uint64_t key, std::size_t count) {
   // The keys are hashes already; mixing once more spreads their low bits.
-  return static_cast<std::size_t>((key * 0x9E3779B1u) >> 7) & (count - 1);
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (count - 1);
 }
 }  // namespace
 
@@ -36,7 +37,7 @@ void TextIndex::grow(T*& array, std::size_t& capacity, std::size_t first) {
   capacity = grown;
 }
 
-TextIndex::Slot* TextIndex::find(std::uint32_t key) const {
+TextIndex::Slot* TextIndex::find(std::uint64_t key) const {
   for (std::size_t i = slot_of(key, slot_count);; i = (i + 1) & (slot_count - 1)) {
     Slot& s = slots[i];
     if (!s.chain || s.key == key) return &s;
@@ -54,12 +55,15 @@ void TextIndex::grow_slots() {
   std::free(old);
 }
 
-void TextIndex::add(LineRec* rec) {
+void TextIndex::add(LineRec* rec, std::uint64_t key) {
+  // Entries are numbered in 32 bits; a file with more comparable records
+  // than that could not be held in memory anyway.
+  if (entry_count >= UINT32_MAX - 1) report_out_of_memory();
   if ((chain_count + 1) * 2 > slot_count) grow_slots();
   if (entry_count == entry_capacity) grow(entries, entry_capacity, kInitialSlots);
   entries[entry_count] = Entry{rec, line_position(rec), 0};
   const std::uint32_t entry = static_cast<std::uint32_t>(++entry_count);
-  Slot* s = find(rec->wide_hash);
+  Slot* s = find(key);
   if (s->chain) {
     Chain& c = chains[s->chain - 1];
     entries[c.tail - 1].next = entry;
@@ -68,11 +72,11 @@ void TextIndex::add(LineRec* rec) {
   }
   if (chain_count == chain_capacity) grow(chains, chain_capacity, kInitialSlots / 2);
   chains[chain_count] = Chain{entry, entry, 0, 0};
-  s->key = rec->wide_hash;
+  s->key = key;
   s->chain = static_cast<std::uint32_t>(++chain_count);
 }
 
-std::uint32_t TextIndex::first_from(std::uint32_t key, int position) {
+std::uint32_t TextIndex::first_from(std::uint64_t key, std::int64_t position) {
   if (!slots) return 0;
   const Slot* s = find(key);
   if (!s->chain) return 0;

@@ -1,4 +1,4 @@
-// An index of one file's comparable records by their wide hash.
+// An index of one file's comparable records by a 64-bit key.
 #pragma once
 
 #include <cstddef>
@@ -6,12 +6,15 @@
 
 struct LineRec;
 
-// Chains each file's comparable records by wide_hash, in file order.
-// Records with equal text (as lines_equal sees it) share a wide hash, so a
-// chain holds every record that can equal a given one, and walking it in
-// place of the 8-bit bucket chain visits the same matching candidates in
-// the same order, skipping only records that could never be equal. It
-// changes no result.
+// Chains records by a key that records able to match a given one share,
+// in the order in which they were added, which is file order. The line
+// store keys one index by wide_hash: records with equal text (as
+// lines_equal sees it) share a wide hash, so a chain holds every record
+// that can equal a given one, and walking it in place of the 8-bit bucket
+// chain visits the same matching candidates in the same order, skipping
+// only records that could never be equal. Another is keyed by the wide
+// hashes of a record and of the next comparable record after it. Neither
+// changes a result.
 //
 // Entries are numbered from 1; 0 stands for none. Owns its tables; records
 // stay owned by the line store.
@@ -24,12 +27,13 @@ class TextIndex {
 
   // Empties the index and frees its tables.
   void clear();
-  // Appends rec at the tail of the chain of rec->wide_hash.
-  void add(LineRec* rec);
+  // Appends rec at the tail of the chain of key. Records are added in file
+  // order.
+  void add(LineRec* rec, std::uint64_t key);
   // The first entry of the chain for key whose position is at least
   // position, or 0. Calls with non-decreasing positions for a key walk its
   // chain only once.
-  std::uint32_t first_from(std::uint32_t key, int position);
+  std::uint32_t first_from(std::uint64_t key, std::int64_t position);
   // The entry after entry in its chain, or 0; entries added since are seen.
   std::uint32_t following(std::uint32_t entry) const { return entries[entry - 1].next; }
   LineRec* record(std::uint32_t entry) const { return entries[entry - 1].rec; }
@@ -37,19 +41,19 @@ class TextIndex {
  private:
   struct Entry {
     LineRec* rec;
-    int position;        // line_position of rec
-    std::uint32_t next;  // the next entry of the chain, or 0
+    std::int64_t position;  // line_position of rec
+    std::uint32_t next;     // the next entry of the chain, or 0
   };
   struct Slot {
-    std::uint32_t key;
+    std::uint64_t key;
     std::uint32_t chain;  // index into chains plus 1; 0 marks an unused slot
   };
   struct Chain {
     std::uint32_t head, tail;
     std::uint32_t finger;  // last entry known to lie before finger_position, or 0
-    int finger_position;
+    std::int64_t finger_position;
   };
-  Slot* find(std::uint32_t key) const;
+  Slot* find(std::uint64_t key) const;
   void grow_slots();
   template <typename T>
   static void grow(T*& array, std::size_t& capacity, std::size_t first);

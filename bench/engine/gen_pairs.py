@@ -7,6 +7,19 @@ for the same seed.
   c  two unrelated 30,000-line files
   d  300,000 lines of text with 1% changes
   e  30,000 lines of code-like text, many of them "}" or blank, with changes
+
+and, for the scaling rows, one pair per family and size (NAME-LINES):
+
+  braces      two unrelated files that share only a line "}" on every
+              fourth line, as two unrelated C files do
+  repetitive  90% of the lines from a few strings, 1% changes
+  code        brace- and blank-heavy code (switch tables, tiny accessors,
+              guards), 1% edited
+  scattered   text with 1% scattered changes
+  unrelated   two unrelated text files
+  moved       text with a tenth of it moved elsewhere and 0.1% changes
+
+  gen_pairs.py FOLDER [--seed 1] [--only NAME ...] [--sizes]
 """
 import argparse
 import os
@@ -17,6 +30,16 @@ WORDS = ("the of and to in is that for it as was with be by on not he this are o
          "what will who more if out so said can about no up them some could him into its then "
          "two may only first other time these new like over such after also did many before "
          "must through years where much your way well down should because each just those").split()
+
+# Lines per file of each scaling family.
+SIZES = {
+    "braces": (1000, 10000, 30000, 100000, 300000, 1000000, 3000000),
+    "repetitive": (10000, 100000, 1000000, 3000000),
+    "code": (30000, 300000, 3000000),
+    "scattered": (30000, 300000, 3000000),
+    "unrelated": (30000, 300000, 3000000),
+    "moved": (30000, 300000, 3000000),
+}
 
 
 def text_line(rng):
@@ -44,7 +67,7 @@ def make_lines(rng, count, code):
     return [text_line(rng) for _ in range(count)]
 
 
-def edited(rng, lines, fraction, code):
+def edited(rng, lines, fraction, new_line):
     """A copy with about fraction of the lines changed, inserted or deleted."""
     out = []
     for line in lines:
@@ -52,7 +75,7 @@ def edited(rng, lines, fraction, code):
             out.append(line)
             continue
         action = rng.randrange(3)
-        new = code_line(rng, 1) if code else text_line(rng)
+        new = new_line()
         if action == 0:
             out.append(new)                # changed
         elif action == 1:
@@ -61,30 +84,111 @@ def edited(rng, lines, fraction, code):
     return out
 
 
+def braces(rng, count):
+    return ["}" if i % 4 == 3 else "    v%d = call_%d(%d);" % (rng.getrandbits(30), rng.getrandbits(20), i)
+            for i in range(count)]
+
+
+REPEATED = ("}", "{", "", "break;", "return 0;", "    i++;", "end", "x = 0;")
+
+
+def repetitive_line(rng):
+    if rng.random() < 0.9:
+        return rng.choice(REPEATED)
+    return "item %d" % rng.getrandbits(24)
+
+
+def brace_code(rng, count):
+    """Switch tables, tiny accessors and guards: mostly "}", "{", "break;"
+    and blank lines."""
+    out = []
+    while len(out) < count:
+        kind = rng.random()
+        if kind < 0.4:
+            out.append("switch (%s) {" % rng.choice(WORDS))
+            for _ in range(rng.randint(2, 12)):
+                out.append("case %d:" % rng.randint(0, 40))
+                out.append("    %s = %d;" % (rng.choice(WORDS), rng.randint(0, 9)))
+                out.append("    break;")
+            out.extend(("}", ""))
+        elif kind < 0.75:
+            name = rng.choice(WORDS)
+            out.extend(("int get_%s() const" % name, "{", "    return %s_;" % name, "}", ""))
+        else:
+            out.extend(("if (!%s)" % rng.choice(WORDS), "{", "    return;", "}", ""))
+    return out[:count]
+
+
+def family_pair(rng, family, count):
+    if family == "braces":
+        return braces(rng, count), braces(rng, count)
+    if family == "repetitive":
+        one = [repetitive_line(rng) for _ in range(count)]
+        return one, edited(rng, one, 0.01, lambda: repetitive_line(rng))
+    if family == "code":
+        one = brace_code(rng, count)
+        return one, edited(rng, one, 0.01, lambda: code_line(rng, 1))
+    if family == "scattered":
+        one = make_lines(rng, count, False)
+        return one, edited(rng, one, 0.01, lambda: text_line(rng))
+    if family == "unrelated":
+        return make_lines(rng, count, False), make_lines(rng, count, False)
+    if family == "moved":
+        one = make_lines(rng, count, False)
+        two = edited(rng, one, 0.001, lambda: text_line(rng))
+        start, length = len(two) // 5, len(two) // 10
+        block = two[start:start + length]
+        del two[start:start + length]
+        to = len(two) * 7 // 10
+        two[to:to] = block
+        return one, two
+    raise ValueError(family)
+
+
 def write(path, lines):
     with open(path, "w", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
+
+
+def scaling_names(max_lines):
+    return ["%s-%d" % (family, n) for family, sizes in SIZES.items() for n in sizes if n <= max_lines]
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("folder")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--only", nargs="*", help="write only these pairs (a..e or NAME-LINES)")
     args = parser.parse_args()
     os.makedirs(args.folder, exist_ok=True)
-    rng = random.Random(args.seed)
-    pairs = {}
-    base = make_lines(rng, 30000, False)
-    pairs["a"] = (base, edited(rng, base, 0.01, False))
-    pairs["b"] = (base, list(base))
-    pairs["c"] = (make_lines(rng, 30000, False), make_lines(rng, 30000, False))
-    big = make_lines(rng, 300000, False)
-    pairs["d"] = (big, edited(rng, big, 0.01, False))
-    code = make_lines(rng, 30000, True)
-    pairs["e"] = (code, edited(rng, code, 0.01, True))
-    for name, (one, two) in pairs.items():
+    wanted = set(args.only) if args.only is not None else None
+
+    def emit(name, one, two):
         write(os.path.join(args.folder, name + "1.txt"), one)
         write(os.path.join(args.folder, name + "2.txt"), two)
+
+    rng = random.Random(args.seed)
+    if wanted is None or wanted & set("abcde"):
+        pairs = {}
+        base = make_lines(rng, 30000, False)
+        pairs["a"] = (base, edited(rng, base, 0.01, lambda: text_line(rng)))
+        pairs["b"] = (base, list(base))
+        pairs["c"] = (make_lines(rng, 30000, False), make_lines(rng, 30000, False))
+        big = make_lines(rng, 300000, False)
+        pairs["d"] = (big, edited(rng, big, 0.01, lambda: text_line(rng)))
+        code = make_lines(rng, 30000, True)
+        pairs["e"] = (code, edited(rng, code, 0.01, lambda: code_line(rng, 1)))
+        for name, (one, two) in pairs.items():
+            if wanted is None or name in wanted:
+                emit(name, one, two)
+    for family, sizes in SIZES.items():
+        for n in sizes:
+            name = "%s-%d" % (family, n)
+            if wanted is not None and name not in wanted:
+                continue
+            # Each pair has its own seed, so that it is the same whichever
+            # others are written.
+            emit(name, *family_pair(random.Random("%d-%s" % (args.seed, name)), family, n))
 
 
 if __name__ == "__main__":

@@ -132,9 +132,9 @@ class CompareFixture : public testing::Test {
     std::vector<std::array<int, 4>> out;
     const TDiff& diffs = Child()->GetDiffs();
     for (const DiffRec* d = diffs.First(); d; d = diffs.Next(d)) {
-      int b1, a1, b2, a2;
+      Position b1, a1, b2, a2;  // the fixtures' files are small
       diffs.GetRange(b1, a1, b2, a2, d);
-      out.push_back({b1, a1, b2, a2});
+      out.push_back({int(b1), int(a1), int(b2), int(a2)});
     }
     return out;
   }

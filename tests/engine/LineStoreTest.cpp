@@ -1,10 +1,13 @@
 // The line store's reading rules and operations, driven directly.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "engine/DiffFinder.h"
+#include "engine/TDiff.h"
 #include "tests/engine/StoreFixture.h"
 
 namespace {
@@ -24,7 +27,7 @@ std::string dump_file1() {
   std::string out;
   while (LineRec* rec = next_line(1)) {
     if (!out.empty()) out += ' ';
-    out += std::to_string(rec->line) + "/" + std::to_string(rec->page) + ":";
+    out += std::to_string(record_line(rec)) + "/" + std::to_string(record_page(rec)) + ":";
     for (const char* p = rec->text; p < rec->text + rec->length; ++p) {
       if (*p == '\n') out += "\\n";
       else if (*p == '\f') out += "\\f";
@@ -92,8 +95,8 @@ TEST_F(Store, Line67IsLine1OfPage2) {
   LineRec* rec = nullptr;
   for (int i = 0; i < 67; ++i) rec = next_line(1);
   ASSERT_NE(rec, nullptr);
-  EXPECT_EQ(rec->line, 1);
-  EXPECT_EQ(rec->page, 2);
+  EXPECT_EQ(record_line(rec), 1);
+  EXPECT_EQ(record_page(rec), 2);
   EXPECT_EQ(line_position(rec), 67);
   EXPECT_EQ(line_position(rec->prev), 66);
   EXPECT_EQ(line_position(nullptr), 0);
@@ -127,12 +130,12 @@ TEST_F(Store, RepositionRewindsWithoutReadingAgain) {
   EXPECT_EQ(next_line(1), b);
   LineRec* c = next_line(1);  // read now for the first time
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(c->line, 3);
+  EXPECT_EQ(record_line(c), 3);
   reposition(1, a);
   EXPECT_EQ(next_line(1), a);
   EXPECT_EQ(next_line(1), b);
   EXPECT_EQ(next_line(1), c);
-  EXPECT_EQ(c->line, 3);  // walked again: same numbers
+  EXPECT_EQ(record_line(c), 3);  // walked again: same numbers
   EXPECT_EQ(next_line(1), nullptr);
   // reposition to null before anything was read gives the first record.
   EXPECT_EQ(line_store.chain_head[2].next, nullptr);
@@ -361,11 +364,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, LookAhead, ::testing::ValuesIn(kLookAheadCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LookAheadLimit, GrowsWithoutWrapping) {
-  std::vector<int> limits{10};
+  std::vector<Position> limits{10};
   while (limits.size() < 12) limits.push_back(next_look_ahead_limit(limits.back()));
-  EXPECT_EQ(limits, (std::vector<int>{10, 20, 40, 400, 800, 1600, 3200, 6400, 12800, 25600, 51200, 102400}));
-  EXPECT_EQ(next_look_ahead_limit(2000000000), 2147483647);
-  EXPECT_EQ(next_look_ahead_limit(2147483647), 2147483647);
+  EXPECT_EQ(limits, (std::vector<Position>{10, 20, 40, 400, 800, 1600, 3200, 6400, 12800, 25600, 51200, 102400}));
+  // Past 2^31 lines as well: a limit that stopped there would search a
+  // longer file again and again.
+  EXPECT_EQ(next_look_ahead_limit(2000000000), 4000000000);
+  EXPECT_EQ(next_look_ahead_limit(INT64_MAX / 2 + 1), INT64_MAX);
+  EXPECT_EQ(next_look_ahead_limit(INT64_MAX), INT64_MAX);
 }
 
 // Among several candidate lines of file 2 for one line of file 1, the first
@@ -380,6 +386,97 @@ TEST_F(Store, CandidatesInFileOrderIncludingThoseReadDuringTheSearch) {
   ASSERT_EQ(resync(line1, line2, 2), kResynchronised);
   EXPECT_EQ(text_of(line1), "A\n");
   EXPECT_EQ(line_position(line2), 3);
+}
+
+
+// Positions past 2^31, reached by starting the page count where a file of
+// one form feed per line of 66 MB would bring it: page 32537632 begins at
+// position 32537631 * 66 + 1 = 2^31 - 1.
+struct WidePositionCase {
+  const char* name;
+  Position first_page;
+  std::string file1, file2;
+  const char* positions1;  // of file 1's records, as "position line/page" each
+  const char* records;     // of comparing file 1 with file 2
+};
+
+const WidePositionCase kWideCases[] = {
+    {"lines_across_2_31", 32537632, lines({"A", "X", "B", "C", "D"}), lines({"A", "Y", "B", "C", "D"}),
+     "2147483647 1/32537632 2147483648 2/32537632 2147483649 3/32537632 2147483650 4/32537632 "
+     "2147483651 5/32537632",
+     "(2147483647,2147483649,2147483647,2147483649)"},
+    {"form_feeds_across_2_31", 32537631, lines({"A", "\fB", "\fC", "D"}), lines({"A", "\fB", "\fE", "D"}),
+     "2147483581 1/32537631 2147483647 1/32537632 2147483713 1/32537633 2147483714 2/32537633",
+     "(2147483712,2147483715,2147483712,2147483715)"},
+    {"past_2_32", 65075263, lines({"A", "B", "X"}), lines({"A", "B"}),
+     "4294967293 1/65075263 4294967294 2/65075263 4294967295 3/65075263", "(4294967294,4294967296,4294967294,4294967295)"},
+    {"page_of_2_40", Position(1) << 40, lines({"A"}), lines({"B"}), "72567767433151 1/1099511627776",
+     "(72567767433150,72567767433152,72567767433150,72567767433152)"},
+};
+
+void PrintTo(const WidePositionCase& c, std::ostream* out) { *out << c.name; }
+
+class WidePositions : public StoreFixture, public ::testing::WithParamInterface<WidePositionCase> {
+ protected:
+  void start_at(Position page) {
+    for (int f = 1; f <= 2; ++f) line_store.page_count[f] = page;
+  }
+};
+
+TEST_P(WidePositions, PositionsAndRecordsDoNotWrap) {
+  const WidePositionCase& c = GetParam();
+  load(c.file1, c.file2);
+  start_at(c.first_page);
+  std::string got;
+  while (LineRec* rec = next_line(1)) {
+    if (!got.empty()) got += ' ';
+    got += std::to_string(line_position(rec)) + " " + std::to_string(record_line(rec)) + "/" +
+           std::to_string(record_page(rec));
+    EXPECT_EQ(position_of(record_page(rec), record_line(rec)), line_position(rec));
+  }
+  EXPECT_EQ(got, c.positions1);
+
+  TDiff diff("/dev/null", "/dev/null", TDiff::OpenMode::AnyReadable);
+  release_all_lines();
+  load(c.file1, c.file2);
+  start_at(c.first_page);
+  skip_leading_pages();
+  find_differences(&diff);
+  EXPECT_EQ(mivra_test::records_string(diff), c.records);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WidePositions, ::testing::ValuesIn(kWideCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Leaves freed blocks of the sizes the store asks for full of 0xFF, so
+// that bytes it never writes are seen.
+void dirty_the_heap() {
+  std::vector<void*> blocks;
+  for (std::size_t size : {std::size_t(64 * 1024), std::size_t(64 * 1024 + 16), std::size_t(128 * 1024)}) {
+    void* block = std::malloc(size);
+    std::memset(block, 0xFF, size);
+    blocks.push_back(block);
+  }
+  for (void* block : blocks) std::free(block);
+}
+
+TEST_F(Store, BytesReadPastATextAreZero) {
+  // The word-at-a-time scans read FileData::kReadPastEnd bytes past the
+  // file's data and past a text copied without its carriage returns.
+  dirty_the_heap();
+  load("plain\nwith cr\r\nend");
+  std::vector<const LineRec*> records;
+  while (const LineRec* rec = next_line(1)) records.push_back(rec);
+  ASSERT_EQ(records.size(), 3u);
+  const LineRec* copied = records[1];
+  const LineRec* last = records[2];
+  EXPECT_EQ(text_of(copied), "with cr\n");
+  EXPECT_EQ(std::string(copied->text + copied->length, FileData::kReadPastEnd), std::string(8, '\0'));
+  EXPECT_EQ(std::string(last->text + last->length, FileData::kReadPastEnd), std::string(8, '\0'));
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ TEST_F(List, EmptyListQueries) {
   EXPECT_EQ(diff.Prev(nullptr), nullptr);
   EXPECT_FALSE(diff.HasNext(nullptr));
   EXPECT_FALSE(diff.HasPrev(nullptr));
-  int b1 = 9, a1 = 9, b2 = 9, a2 = 9;
+  Position b1 = 9, a1 = 9, b2 = 9, a2 = 9;
   diff.GetRange(b1, a1, b2, a2, nullptr);
-  EXPECT_EQ((std::vector<int>{b1, a1, b2, a2}), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ((std::vector<Position>{b1, a1, b2, a2}), (std::vector<Position>{0, 0, 0, 0}));
 }
 
 TEST_F(List, OneRecord) {
@@ -36,9 +36,9 @@ TEST_F(List, OneRecord) {
   EXPECT_EQ(diff.Prev(only), nullptr);
   // Add takes both positions before the blocks first; GetRange writes
   // before1, after1, before2, after2.
-  int b1, a1, b2, a2;
+  Position b1, a1, b2, a2;
   diff.GetRange(b1, a1, b2, a2, only);
-  EXPECT_EQ((std::vector<int>{b1, a1, b2, a2}), (std::vector<int>{1, 2, 1, 3}));
+  EXPECT_EQ((std::vector<Position>{b1, a1, b2, a2}), (std::vector<Position>{1, 2, 1, 3}));
   EXPECT_EQ(mivra_test::records_string(diff), "(1,2,1,3)");
 }
 

@@ -224,10 +224,11 @@ TEST(Run, OutOfMemoryForARecordEndsWithStatus2) {
 #endif
   auto [status, output] = in_limited_child(16 << 20, [] {
     TDiff diff("/dev/null", "/dev/null", TDiff::OpenMode::AnyReadable);
-    // Use up the memory left, large blocks first, then small ones, chained
-    // so that the allocations are kept.
+    // Use up the memory left, large blocks first, then small ones of every
+    // size (blocks freed by the run wait in per-size lists), chained so
+    // that the allocations are kept.
     void* chain = nullptr;
-    for (std::size_t size = 1 << 20; size >= 16; size /= 2)
+    for (std::size_t size = 1 << 20; size >= 16; size = size > 512 ? size / 2 : size - 8)
       while (void* block = std::malloc(size)) {
         *static_cast<void**>(block) = chain;
         chain = block;
