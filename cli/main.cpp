@@ -1,18 +1,23 @@
 // mivra-diff: compares two files with Mivra's engine and prints the
-// differences in the normal format of POSIX diff.
+// differences in the normal format of POSIX diff or in GNU diff's unified
+// format.
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <new>
-#include <sys/stat.h>
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
+#include "cli/FileLabel.h"
 #include "cli/HunkTranslator.h"
 #include "cli/NormalFormat.h"
+#include "cli/UnifiedFormat.h"
 #include "engine/LineMap.h"
 #include "engine/RecordTrace.h"
 #include "engine/RunOptions.h"
@@ -25,19 +30,6 @@ constexpr int kSame = 0;
 constexpr int kDifferent = 1;
 constexpr int kTrouble = 2;
 
-const char kUsage[] =
-    "Usage: mivra-diff [OPTION]... FILE1 FILE2\n"
-    "Compare FILE1 and FILE2 line by line with Mivra's comparison engine.\n"
-    "Blank lines and the case of the letters a-z are ignored.\n"
-    "\n"
-    "      --records   print the engine's records, one per line, as\n"
-    "                  'before1 after1 before2 after2', and nothing else\n"
-    "      --help      display this help and exit\n"
-    "      --version   output version information and exit\n"
-    "\n"
-    "FILE may be '-' for standard input, a pipe or a device.\n"
-    "Exit status is 0 if inputs are the same, 1 if different, 2 if trouble.\n";
-
 // Flushes standard output; on failure says why and gives kTrouble.
 int finish_output(int status) {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
@@ -47,8 +39,8 @@ int finish_output(int status) {
   return status;
 }
 
-int usage_error(const char* what) {
-  std::fprintf(stderr, "mivra-diff: %s\nTry 'mivra-diff --help' for more information.\n", what);
+int usage_error(const std::string& what) {
+  std::fprintf(stderr, "mivra-diff: %s\nTry 'mivra-diff --help' for more information.\n", what.c_str());
   return kTrouble;
 }
 
@@ -60,15 +52,43 @@ bool same_stream(const char* name1, const char* name2) {
   return one.st_dev == two.st_dev && one.st_ino == two.st_ino && !S_ISREG(one.st_mode) && !S_ISDIR(one.st_mode);
 }
 
-int compare(const char* name1, const char* name2, bool records_only) {
+// The modification time of the file name leads to, or the present time
+// when it has none to give.
+timespec modified(const char* name) {
+  struct stat st;
+  if (stat(name, &st) == 0) return st.st_mtim;
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}
+
+// What is printed when the files turn out the same or different, beyond
+// the differences themselves.
+int report(const CommandLine& command, bool differ) {
+  if (differ && command.brief)
+    std::printf("Files %s and %s differ\n", command.names[0].c_str(), command.names[1].c_str());
+  if (!differ && command.report_identical)
+    std::printf("Files %s and %s are identical\n", command.names[0].c_str(), command.names[1].c_str());
+  return finish_output(differ ? kDifferent : kSame);
+}
+
+int compare(const CommandLine& command) {
+  // The engine opens standard input by the name of its descriptor.
+  const std::string engine_name[2] = {command.names[0] == "-" ? "/dev/stdin" : command.names[0],
+                                      command.names[1] == "-" ? "/dev/stdin" : command.names[1]};
+  const char* name1 = engine_name[0].c_str();
+  const char* name2 = engine_name[1].c_str();
   // A stream compared with itself has no differences.
-  if (same_stream(name1, name2)) return kSame;
+  if (same_stream(name1, name2)) return report(command, false);
+  // Taken before the run, which may read a stream to its end.
+  const timespec time1 = modified(name1), time2 = modified(name2);
+  const bool hunks_wanted = !command.brief && command.format != CommandLine::Format::Records;
   RecordTrace trace1, trace2;
   LineMap map1, map2;
   RunOptions options;
   options.mode = TDiff::OpenMode::AnyReadable;
   options.messages = stderr;
-  if (!records_only) {
+  if (hunks_wanted) {
     options.trace[0] = &trace1;
     options.trace[1] = &trace2;
     options.line_map[0] = &map1;
@@ -80,15 +100,20 @@ int compare(const char* name1, const char* name2, bool records_only) {
     std::fputc('\n', stderr);
     return kTrouble;
   }
-  if (records_only) {
+  if (command.brief) return report(command, diff.First() != nullptr);
+  if (command.format == CommandLine::Format::Records) {
     for (const DiffRec* rec = diff.First(); rec; rec = diff.Next(rec))
       std::printf("%" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 "\n", rec->before1, rec->after1, rec->before2,
                   rec->after2);
   } else {
     const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2, map1, map2);
-    write_normal_format(stdout, hunks, trace1.raw(), trace2.raw());
+    if (command.format == CommandLine::Format::Unified)
+      write_unified_format(stdout, hunks, trace1.raw(), trace2.raw(), static_cast<std::size_t>(command.context),
+                           file_label(command.names[0], time1), file_label(command.names[1], time2));
+    else
+      write_normal_format(stdout, hunks, trace1.raw(), trace2.raw());
   }
-  return finish_output(diff.First() ? kDifferent : kSame);
+  return report(command, diff.First() != nullptr);
 }
 
 }  // namespace
@@ -103,36 +128,24 @@ int main(int argc, char** argv) {
   // keeps every other file off it and cannot be read as text.
   const bool stdin_closed = fcntl(0, F_GETFD) < 0 && errno == EBADF;
   if (stdin_closed) open("/", O_RDONLY | O_DIRECTORY);
-  bool records_only = false;
-  std::vector<const char*> files;
-  bool options_done = false;
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    if (stdin_closed && std::strcmp(arg, "-") == 0) {
-      std::fprintf(stderr, "mivra-diff: -: %s\n", std::strerror(EBADF));
-      return kTrouble;
-    }
-    if (options_done || arg[0] != '-' || std::strcmp(arg, "-") == 0) {
-      files.push_back(std::strcmp(arg, "-") == 0 ? "/dev/stdin" : arg);
-    } else if (std::strcmp(arg, "--") == 0) {
-      options_done = true;
-    } else if (std::strcmp(arg, "--records") == 0) {
-      records_only = true;
-    } else if (std::strcmp(arg, "--help") == 0) {
-      std::fputs(kUsage, stdout);
-      return finish_output(kSame);
-    } else if (std::strcmp(arg, "--version") == 0) {
-      std::fputs("mivra-diff (Mivra) 1.0\n", stdout);
-      return finish_output(kSame);
-    } else {
-      return usage_error(("unrecognized option '" + std::string(arg) + "'").c_str());
-    }
+
+  CommandLine command;
+  const std::string problem = parse_command_line(argc, argv, command);
+  if (command.help) {
+    std::fputs(kUsageText, stdout);
+    return finish_output(kSame);
   }
-  if (files.size() < 2)
-    return usage_error(files.empty() ? "missing operand" : ("missing operand after '" + std::string(argv[argc - 1]) + "'").c_str());
-  if (files.size() > 2) return usage_error(("extra operand '" + std::string(files[2]) + "'").c_str());
+  if (command.version) {
+    std::fputs("mivra-diff (Mivra) 1.0\n", stdout);
+    return finish_output(kSame);
+  }
+  if (!problem.empty()) return usage_error(problem);
+  if (stdin_closed && (command.names[0] == "-" || command.names[1] == "-")) {
+    std::fprintf(stderr, "mivra-diff: -: %s\n", std::strerror(EBADF));
+    return kTrouble;
+  }
   try {
-    return compare(files[0], files[1], records_only);
+    return compare(command);
   } catch (const std::bad_alloc&) {
     std::fputs("\nError: Out of Memory", stderr);
     return kTrouble;

@@ -1,6 +1,10 @@
 // A control bar: a toolbar of button and separator gadgets, laid along one
 // edge of a decorated frame (TDecoratedMDIFrame::Insert), tiled in its
 // direction: left to right when horizontal, top to bottom when vertical.
+// The gadgets keep their sizes and places whatever the bar's length: a bar
+// too short for them clips the last ones (GadgetStrip.h), and asks its frame
+// for no room along its edge. Buttons are 3-D gadgets with sharp glyphs
+// (GadgetButton.h).
 //
 // Commands: a button's command goes to the frame's command route
 // (TFrameWindow::ExecuteCommand), which does nothing for a disabled command.

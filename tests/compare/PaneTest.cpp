@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 
 #include "tests/compare/CompareFixture.h"
+#include "tests/qtmain/MovePointer.h"
 
 namespace {
 
@@ -61,12 +62,12 @@ TEST_F(Panes, EmptyFilesAndEveryByteShow) {
 TEST_F(Panes, PointingNamesTheFileAndTheStripBlanksIt) {
   const std::string one = Write("one.txt", Lines(40)), two = Write("two.txt", Lines(41));
   Open(one, two);
-  QTest::mouseMove(Left()->viewport(), QPoint(30, 30));
+  mivra_test::MovePointer(Left()->viewport(), QPoint(30, 30));
   EXPECT_EQ(Status(), one);
-  QTest::mouseMove(Right()->viewport(), QPoint(30, 30));
+  mivra_test::MovePointer(Right()->viewport(), QPoint(30, 30));
   EXPECT_EQ(Status(), two);
   const int stripX = (Child()->GetPaneWidth() + Child()->GetRightPaneX()) / 2;
-  QTest::mouseMove(Child()->GetWidget(), QPoint(stripX, 40));
+  mivra_test::MovePointer(Child()->GetWidget(), QPoint(stripX, 40));
   EXPECT_EQ(Status(), " ");
 }
 
@@ -78,7 +79,7 @@ TEST_F(Panes, APaneWhoseFileWasNotReadClearsTheStatusText) {
   driver_.Then(DialogDriver::AcceptMessage(&refusal));
   Command(CM_OPENFILES);
   app_->StatusBar->SetText("something");
-  QTest::mouseMove(Left()->viewport(), QPoint(30, 30));
+  mivra_test::MovePointer(Left()->viewport(), QPoint(30, 30));
   EXPECT_EQ(Status(), "");
 }
 

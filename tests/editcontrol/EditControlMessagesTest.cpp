@@ -3,6 +3,7 @@
 #include <QTextCursor>
 
 #include "tests/editcontrol/EditControlFixture.h"
+#include "tests/qtmain/MovePointer.h"
 
 namespace {
 
@@ -154,6 +155,9 @@ TEST_F(EditControlMessages, AcceleratorsWinOverTheControl) {
   window.addAction(action);
   QObject::connect(action, &QAction::triggered, [&] { ++fired; });
   window.show();
+  // No window manager gives a new window the focus on an X server of its own.
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
   edit->setFocus();
   edit->selectAll();
@@ -176,7 +180,7 @@ TEST_F(EditControlMessages, PointerMovesAreReportedWithoutButtons) {
                      EXPECT_EQ(buttons, Qt::NoButton);
                      moves.push_back(at);
                    });
-  QTest::mouseMove(edit_.viewport(), QPoint(20, 5));
+  mivra_test::MovePointer(edit_.viewport(), QPoint(20, 5));
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_EQ(moves[0], edit_.viewport()->mapTo(&edit_, QPoint(20, 5)));
 }

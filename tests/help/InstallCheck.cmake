@@ -17,7 +17,8 @@ set(files
     ${BINDIR}/mivra-diff
     ${DATADIR}/mivra/MIVRA.HLP
     ${DATADIR}/applications/mivra.desktop
-    ${MANDIR}/man1/mivra.1)
+    ${MANDIR}/man1/mivra.1
+    ${MANDIR}/man1/mivra-diff.1)
 foreach(size ${icon_sizes})
   list(APPEND files ${DATADIR}/icons/hicolor/${size}x${size}/apps/mivra.png)
 endforeach()

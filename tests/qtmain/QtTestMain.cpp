@@ -1,5 +1,7 @@
 // The main function of the window-layer tests: runs them inside a
-// QApplication on Qt's offscreen platform, so that they need no display.
+// QApplication on the platform that QT_QPA_PLATFORM names (scripts/test runs
+// them on offscreen and on a private X server), and on Qt's offscreen
+// platform when it names none, so that they need no display.
 // Qt is given the program's name only, as the program gives it, so that
 // test options never reach it.
 #include <gtest/gtest.h>

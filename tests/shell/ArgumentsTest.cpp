@@ -14,7 +14,8 @@ TEST(Arguments, AreIgnored) {
   TMDIFileApp app("Mivra");
   EXPECT_EQ(QCoreApplication::arguments().size(), 1);
   ASSERT_TRUE(app.InitInstance());
-  EXPECT_EQ(QGuiApplication::platformName(), "offscreen");
+  // The platform the environment names, never the one on the command line.
+  EXPECT_EQ(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
   EXPECT_TRUE(app.Client->GetChildren().empty()) << "no comparison window";
   EXPECT_STREQ(app.StatusBar->GetText(), "");
 }

@@ -9,6 +9,7 @@
 #include "platform/Resources.h"
 #include "platform/TMDIClient.h"
 #include "platform/WinGdi.h"
+#include "tests/qtmain/MovePointer.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {
@@ -153,8 +154,7 @@ TEST_F(FrameStart, PointerOnASeparatorOrOffTheMenuShowsAnEmptyHint) {
   QMenuBar* bar = Window()->menuBar();
   // A menu follows the pointer only once it has travelled a little.
   auto point = [](QWidget* w, QPoint at) {
-    for (int step = 0; step < 8; ++step) QTest::mouseMove(w, at + QPoint(step, 0));
-    QApplication::processEvents();
+    for (int step = 0; step < 8; ++step) mivra_test::MovePointer(w, at + QPoint(step, 0));
   };
   struct Case {
     const char* popup;

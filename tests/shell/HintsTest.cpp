@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "platform/CommandIds.h"
+#include "tests/qtmain/MovePointer.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {
@@ -15,13 +16,11 @@ class Hints : public ShellFixture {
   void Enter(QToolButton* b) {
     // From elsewhere first: a move to where the pointer already is (as a
     // test before may have left it) is no move at all.
-    QTest::mouseMove(Window(), QPoint(301, 201));
-    QTest::mouseMove(b, QPoint(5, 5));
-    QApplication::processEvents();
+    mivra_test::MovePointer(Window(), QPoint(301, 201));
+    mivra_test::MovePointer(b, QPoint(5, 5));
   }
   void Leave(QToolButton*) {
-    QTest::mouseMove(Window(), QPoint(300, 200));
-    QApplication::processEvents();
+    mivra_test::MovePointer(Window(), QPoint(300, 200));
   }
   void Press(QToolButton* b) { QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5)); }
   void Release(QToolButton* b) { QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5)); }

@@ -1,0 +1,41 @@
+#include "cli/OutputBuffer.h"
+
+#include <cstring>
+
+void OutputBuffer::put(const char* bytes, std::size_t n) {
+  if (n > sizeof buffer - used) {
+    flush();
+    if (n > sizeof buffer) {
+      std::fwrite(bytes, 1, n, out);
+      return;
+    }
+  }
+  std::memcpy(buffer + used, bytes, n);
+  used += n;
+}
+
+void OutputBuffer::put_number(std::size_t n) {
+  char digits[24];
+  char* end = digits + sizeof digits;
+  char* p = end;
+  do *--p = static_cast<char>('0' + n % 10);
+  while (n /= 10);
+  put(p, static_cast<std::size_t>(end - p));
+}
+
+void OutputBuffer::put_lines(std::string_view marker, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const void* feed = std::memchr(bytes.data(), '\n', bytes.size());
+    const std::size_t length =
+        feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - bytes.data()) + 1 : bytes.size();
+    put(marker);
+    put(bytes.data(), length);
+    if (!feed) put("\n\\ No newline at end of file\n");
+    bytes.remove_prefix(length);
+  }
+}
+
+void OutputBuffer::flush() {
+  if (used) std::fwrite(buffer, 1, used, out);
+  used = 0;
+}
