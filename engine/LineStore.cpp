@@ -46,10 +46,10 @@ void setup_line_store() {
     }
     std::vector<std::pair<std::size_t, std::size_t>>().swap(s.copied_offsets[f]);
     s.same_pair[f].clear();
-    s.pairing[f] = false;
+    s.pairing[f] = s.paired[f] = false;
+    s.pair_tail[f] = nullptr;
     s.last_comparable[f] = nullptr;
   }
-  s.failed_run_checks = 0;
   s.read_ahead = ReadAhead();
 }
 
@@ -224,9 +224,15 @@ LineRec* next_line(int f) {
 
   rec->skippable = is_skippable(rec);
   if (!rec->skippable) {
-    s.buckets[rec->hash][f].push_back(static_cast<std::uint32_t>(index));
+    std::vector<std::uint32_t>& bucket = s.buckets[rec->hash][f];
+    // Grown by half, not doubled: the buckets hold most records of a file.
+    if (bucket.size() == bucket.capacity()) bucket.reserve(bucket.capacity() + bucket.capacity() / 2 + 16);
+    bucket.push_back(static_cast<std::uint32_t>(index));
     LineRec* const before = s.last_comparable[f];
-    if (s.pairing[f] && before) s.same_pair[f].add(before, pair_key(before, rec));
+    if (s.pairing[f]) {
+      if (before) s.same_pair[f].add(before, pair_key(before, rec));
+      s.pair_tail[f] = rec;
+    }
     s.last_comparable[f] = rec;
   }
   if (LineMap* map = s.line_map[f]) map->add(rec->position, read.line, read.chars == 1 && text[0] == '\n');
@@ -299,12 +305,23 @@ CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec
 void use_pair_index(int f, LineRec* rec) {
   LineStore& s = line_store;
   if (s.pairing[f]) return;
-  s.paired_from[f] = line_position(rec);
+  const Position from = line_position(rec);
   LineRec* before = nullptr;
+  if (s.paired[f] && s.pair_tail[f] && from >= s.paired_from[f] && from <= line_position(s.pair_tail[f])) {
+    // It holds every record from rec on up to its tail: add those after it.
+    before = s.pair_tail[f];
+    rec = s.records[f].following(before);
+  } else {
+    s.same_pair[f].clear(&s.records[f]);
+    s.paired_from[f] = from;
+  }
   for (; rec; rec = s.records[f].following(rec)) {
     if (is_skippable(rec)) continue;
     if (before) s.same_pair[f].add(before, pair_key(before, rec));
     before = rec;
   }
-  s.pairing[f] = true;
+  s.pair_tail[f] = before;
+  s.pairing[f] = s.paired[f] = true;
 }
+
+void end_pair_index(int f) { line_store.pairing[f] = false; }

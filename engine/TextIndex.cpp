@@ -21,7 +21,8 @@ inline std::size_t slot_of(std::uint64_t key, std::size_t count) {
 }
 }  // namespace
 
-void TextIndex::clear() {
+void TextIndex::clear(const RecordStore* store) {
+  records = store;
   std::free(slots);
   std::free(entries);
   slots = nullptr;
@@ -32,7 +33,8 @@ void TextIndex::clear() {
 TextIndex::Slot* TextIndex::find(std::uint64_t key) const {
   for (std::size_t i = slot_of(key, slot_count);; i = (i + 1) & (slot_count - 1)) {
     Slot& s = slots[i];
-    if (!s.head || s.key == key) return &s;
+    if (!s.head || (s.key_high == static_cast<std::uint32_t>(key >> 32) && s.key_low == static_cast<std::uint32_t>(key)))
+      return &s;
   }
 }
 
@@ -43,11 +45,11 @@ void TextIndex::grow_slots() {
   slots = static_cast<Slot*>(std::calloc(slot_count, sizeof(Slot)));
   if (!slots) report_out_of_memory();
   for (std::size_t i = 0; i < old_count; ++i)
-    if (old[i].head) *find(old[i].key) = old[i];
+    if (old[i].head) *find(std::uint64_t(old[i].key_high) << 32 | old[i].key_low) = old[i];
   std::free(old);
 }
 
-void TextIndex::add(LineRec* rec, std::uint64_t key) {
+void TextIndex::add(const LineRec* rec, std::uint64_t key) {
   // Entries are numbered in 32 bits; a file with more comparable records
   // than that could not be held in memory anyway.
   if (entry_count >= UINT32_MAX - 1) report_out_of_memory();
@@ -59,7 +61,7 @@ void TextIndex::add(LineRec* rec, std::uint64_t key) {
     entries = static_cast<Entry*>(moved);
     entry_capacity = grown;
   }
-  entries[entry_count] = Entry{rec, 0};
+  entries[entry_count] = Entry{static_cast<std::uint32_t>(RecordStore::index_of(rec)), 0};
   const std::uint32_t entry = static_cast<std::uint32_t>(++entry_count);
   Slot* s = find(key);
   if (s->head) {
@@ -67,7 +69,7 @@ void TextIndex::add(LineRec* rec, std::uint64_t key) {
     s->tail = entry;
     return;
   }
-  *s = Slot{key, entry, entry, 0};
+  *s = Slot{static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key), entry, entry, 0};
   ++chain_count;
 }
 
@@ -77,9 +79,9 @@ std::uint32_t TextIndex::first_from(std::uint64_t key, std::int64_t position) {
   if (!s->head) return 0;
   // Entries up to the finger lie before its position; from an earlier
   // position the walk starts over.
-  if (s->finger && entries[s->finger - 1].rec->position >= position) s->finger = 0;
+  if (s->finger && record(s->finger)->position >= position) s->finger = 0;
   std::uint32_t entry = s->finger ? entries[s->finger - 1].next : s->head;
-  while (entry && entries[entry - 1].rec->position < position) {
+  while (entry && record(entry)->position < position) {
     s->finger = entry;
     entry = entries[entry - 1].next;
   }

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-struct LineRec;
+#include "engine/RecordStore.h"
 
 // Chains records by a key that records able to match a given one share,
 // in the order in which they were added, which is file order. The line
@@ -22,29 +22,31 @@ class TextIndex {
   TextIndex(const TextIndex&) = delete;
   TextIndex& operator=(const TextIndex&) = delete;
 
-  // Empties the index and frees its tables.
-  void clear();
-  // Appends rec at the tail of the chain of key. Records are added in file
-  // order.
-  void add(LineRec* rec, std::uint64_t key);
+  // Empties the index and frees its tables; records of records are added
+  // from now on. Not owned; must outlive the index's use.
+  void clear(const RecordStore* records = nullptr);
+  // Appends rec, a record of the store, at the tail of the chain of key.
+  // Records are added in file order.
+  void add(const LineRec* rec, std::uint64_t key);
   // The first entry of the chain for key whose position is at least
   // position, or 0. Calls with non-decreasing positions for a key walk its
   // chain only once.
   std::uint32_t first_from(std::uint64_t key, std::int64_t position);
   // The entry after entry in its chain, or 0; entries added since are seen.
   std::uint32_t following(std::uint32_t entry) const { return entries[entry - 1].next; }
-  LineRec* record(std::uint32_t entry) const { return entries[entry - 1].rec; }
+  LineRec* record(std::uint32_t entry) const { return records->at(entries[entry - 1].rec); }
 
  private:
   // Lean, since an index may hold most records of a file: an entry's
   // position is its record's.
   struct Entry {
-    LineRec* rec;
+    std::uint32_t rec;   // the record's number in the store
     std::uint32_t next;  // the next entry of the chain, or 0
   };
-  // One chain per key, in an open-addressed table.
+  // One chain per key, in an open-addressed table; 20 bytes, since an
+  // index of distinct lines has nearly as many chains as entries.
   struct Slot {
-    std::uint64_t key;
+    std::uint32_t key_high, key_low;
     std::uint32_t head;    // 0 marks an unused slot
     std::uint32_t tail;
     // The last entry passed by the latest search, whose position was
@@ -54,6 +56,7 @@ class TextIndex {
   Slot* find(std::uint64_t key) const;
   void grow_slots();
 
+  const RecordStore* records = nullptr;
   Slot* slots = nullptr;
   std::size_t slot_count = 0;  // a power of two
   std::size_t chain_count = 0;
