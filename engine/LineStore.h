@@ -47,8 +47,11 @@ struct LineStore {
   // Every record of file f, owned.
   RecordStore records[3];
   // Per hash value and file: the numbers of the file's comparable records
-  // with that hash, in file order.
+  // with that hash, in file order. The finder searches only file 2's, so
+  // file 1's are filled only once asked for (bucket_of), from the records
+  // read so far.
   std::vector<std::uint32_t> buckets[256][3];
+  bool bucketing[3] = {};
   // Per hash value and file: how many entries of the bucket are known to
   // lie before position finger_position, so that a search from a later
   // position need not walk the bucket from its start again. It changes no
@@ -83,6 +86,10 @@ extern LineStore line_store;
 // Empties the chains, cursors and buckets. The run calls it after opening
 // both files; line_count and page_count are reset before opening.
 void setup_line_store();
+
+// File f's bucket for hash: the numbers of its comparable records with
+// that hash read so far, in file order.
+const std::vector<std::uint32_t>& bucket_of(int f, std::uint8_t hash);
 
 // The record before rec in file f, or null for the file's first.
 inline LineRec* previous_record(int f, const LineRec* rec) { return line_store.records[f].previous(rec); }
