@@ -34,6 +34,7 @@ std::size_t LineMap::run_holding(std::size_t i) const {
   if (hint < runs.size()) {
     if (holds(hint)) return hint;
     if (hint + 1 < runs.size() && holds(hint + 1)) return hint = hint + 1;
+    if (hint > 0 && holds(hint - 1)) return hint = hint - 1;
   }
   const auto after = std::upper_bound(runs.begin(), runs.end(), i,
                                       [](std::size_t k, const Run& r) { return k < r.index; });

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -85,6 +86,15 @@ EditControl::EditControl(QWidget* parent) : QPlainTextEdit(parent) {
   connect(verticalScrollBar(), &QAbstractSlider::valueChanged, this, [this] { NoteScroll(); });
   connect(this, &QPlainTextEdit::updateRequest, this, [this] { NoteScroll(); });
 }
+
+// The control's own palette (ApplyPalette) is a new palette for every
+// control, and its scroll bars inherit it; the style caches the pixmaps it
+// paints them with in QPixmapCache under keys that include the palette's
+// cache key, which no widget will ever have again once the control is gone.
+// Left there, they would grow the cache by some 10 KB with every comparison
+// window until the cache's limit; the cache cannot drop entries by palette,
+// so it is emptied, and what is still in use is painted again on demand.
+EditControl::~EditControl() { QPixmapCache::clear(); }
 
 int EditControl::LineHeightOf(const QFont& font) {
   const QFontMetrics fm(font);

@@ -46,6 +46,9 @@ class EditControl : public QPlainTextEdit, public WindowMessageTarget {
   Q_OBJECT
  public:
   explicit EditControl(QWidget* parent = nullptr);
+  // Also drops what the style cached for painting this control (see the
+  // palette in EditControl.cpp).
+  ~EditControl() override;
 
   // tmHeight + tmExternalLeading of font: ascent + descent + max(leading, 0).
   static int LineHeightOf(const QFont& font);

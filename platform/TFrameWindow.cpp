@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <map>
 
 #include "platform/Resources.h"
 #include "platform/TApplication.h"
@@ -42,8 +43,17 @@ QWidget* TFrameWindow::FrameWidget() const { return GetWidget(); }
 void TFrameWindow::ApplyIcon() {
   QWidget* w = FrameWidget();
   if (!w || !IconId) return;
-  std::string path = FindIconResPath(IconId);
-  if (!path.empty()) w->setWindowIcon(QIcon(QString::fromStdString(path)));
+  // One icon object per resource for the whole run: the scaled pixmaps that
+  // an icon caches are keyed by the icon, so a new one for every window
+  // would leave another set behind each time.
+  static std::map<TResId, QIcon> icons;
+  auto it = icons.find(IconId);
+  if (it == icons.end()) {
+    std::string path = FindIconResPath(IconId);
+    if (path.empty()) return;
+    it = icons.emplace(IconId, QIcon(QString::fromStdString(path))).first;
+  }
+  w->setWindowIcon(it->second);
 }
 
 bool TFrameWindow::Create() {

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <unistd.h>
 #include <QSettings>
@@ -103,6 +104,86 @@ TEST_F(FileOpenDialogTest, WritesNoSettings) {
   EXPECT_FALSE(settings.contains(QStringLiteral("FileDialog/lastVisited")))
       << settings.fileName().toStdString();
   EXPECT_FALSE(settings.contains(QStringLiteral("FileDialog/history")));
+}
+
+// Types name into the file dialog's name field, a key per character with
+// the character as its text (the way a keyboard layout delivers letters
+// beyond ASCII, which QTest::keyClicks cannot send), then presses Enter. The
+// file must be taken: a refusal box fails the test and is closed.
+DialogDriver::Step TypeName(const QString& name, DialogDriver::FileDialogSeen* seen = nullptr) {
+  return [=](QWidget* w) {
+    auto* dialog = qobject_cast<QFileDialog*>(w);
+    ASSERT_NE(dialog, nullptr) << "the modal window is no file dialog";
+    if (seen) {
+      seen->directory = dialog->directory().absolutePath();
+      if (auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit")) seen->nameField = edit->text();
+    }
+    auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+    ASSERT_NE(edit, nullptr);
+    QApplication::setActiveWindow(dialog);
+    edit->setFocus();
+    edit->selectAll();
+    for (QChar c : name) QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    EXPECT_EQ(edit->text(), name) << "typing did not reach the name field";
+    QObject guard;
+    std::function<void()> refuse = [&] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        ADD_FAILURE() << "the dialog refused " << name.toStdString() << ": " << box->text().toStdString();
+        box->reject();
+      }
+      if (dialog->isVisible()) QTimer::singleShot(10, &guard, refuse);
+    };
+    QTimer::singleShot(10, &guard, refuse);
+    QTest::keyClick(edit, Qt::Key_Return);
+    if (dialog->isVisible()) dialog->reject();  // not accepted: do not hang
+  };
+}
+
+// Names that Qt's dialog would read wrongly: bytes that are not UTF-8 (typed
+// as the pane shows such bytes, as Latin-1) and quotes (which Qt reads as a
+// list of names). Each is typed into the real dialog and gives back the
+// file's own bytes.
+TEST_F(FileOpenDialogTest, NamesNotInUtf8AndNamesWithQuotesCanBeTyped) {
+  const struct {
+    std::string bytes;
+    QString typed;
+  } cases[] = {
+      {"caf\xe9.txt", QString::fromUtf8("caf\u00e9.txt")},
+      {"x\xff\xfe", QString::fromUtf8("x\u00ff\u00fe")},
+      {"say \"hi\".txt", QStringLiteral("say \"hi\".txt")},
+      {"\"both\" \xe4.c", QString::fromUtf8("\"both\" \u00e4.c")},
+      {"caf\xc3\xa9-utf8.txt", QString::fromUtf8("caf\u00e9-utf8.txt")},  // UTF-8: Qt's own way
+  };
+  for (const auto& c : cases) {
+    std::ofstream(dir_ / c.bytes) << "x\n";
+    driver_.Then(TypeName(c.typed));
+    std::string name;
+    EXPECT_EQ(RunFileOpenDialog(nullptr, "t", "All Files (*.*)|*.*|", name, OFN_FILEMUSTEXIST), IDOK)
+        << c.bytes;
+    EXPECT_EQ(name, (dir_ / c.bytes).string());
+    EXPECT_EQ(fs::current_path(), dir_);
+    EXPECT_TRUE(driver_.Done());
+  }
+
+  // Such a name as the initial full path (the second dialog of Open Files
+  // starts with the first file's) shows in its folder, as the pane would
+  // show it, and comes back unchanged.
+  std::ofstream(dir_ / "sub" / "d\xe9j\xe0") << "x\n";
+  DialogDriver::FileDialogSeen seen;
+  driver_.Then(TypeName(QString::fromUtf8("d\u00e9j\u00e0"), &seen));
+  std::string name = (dir_ / "sub" / "d\xe9j\xe0").string();
+  ASSERT_EQ(RunFileOpenDialog(nullptr, "t", "All Files (*.*)|*.*|", name, OFN_FILEMUSTEXIST), IDOK);
+  EXPECT_EQ(seen.directory, QString::fromStdString((dir_ / "sub").string()));
+  EXPECT_EQ(seen.nameField, QString::fromUtf8("d\u00e9j\u00e0"));
+  EXPECT_EQ(name, (dir_ / "sub" / "d\xe9j\xe0").string());
+  EXPECT_EQ(fs::current_path(), dir_ / "sub");
+
+  // A quote in a name that does not exist is still refused as missing.
+  DialogDriver::MessageSeen refusal;
+  driver_.Then(DialogDriver::ChooseFile(QStringLiteral("no \"such\" file")));
+  driver_.Then(DialogDriver::AcceptMessage(&refusal));
+  EXPECT_EQ(RunFileOpenDialog(nullptr, "t", "All Files (*.*)|*.*|", name, OFN_FILEMUSTEXIST), IDCANCEL);
+  EXPECT_FALSE(refusal.text.isEmpty());
 }
 
 // Deep paths are ordinary; the name is never cut.
