@@ -13,7 +13,7 @@ const char kUsageText[] =
     "  -s, --report-identical-files  report when two files are the same\n"
     "  -u, -U NUM, --unified[=NUM]   output NUM (default 3) lines of unified context\n"
     "      --records                 print the engine's records, one per line, as\n"
-    "                                  'before1 after1 before2 after2', and nothing else\n"
+    "                                  'before1 after1 before2 after2', and no more\n"
     "      --help                    display this help and exit\n"
     "      --version                 output version information and exit\n"
     "\n"

@@ -6,7 +6,6 @@
 
 namespace {
 
-using Records = std::vector<RecordTrace::Record>;
 
 // A stretch of records taken together: an engine block, one matched pair,
 // or one blank record outside the blocks. Per side, the records
@@ -19,8 +18,8 @@ struct Unit {
 class Translator {
  public:
   Translator(const RecordTrace& one, const RecordTrace& two, const LineMap& map1, const LineMap& map2)
-      : records{&one.records, &two.records}, maps{&map1, &map2}, raw{one.raw(), two.raw()} {
-    assert(map1.size() == one.records.size() && map2.size() == two.records.size());
+      : records{&one, &two}, maps{&map1, &map2}, raw{one.raw(), two.raw()} {
+    assert(map1.size() == one.size() && map2.size() == two.size());
     for (int f = 0; f < 2; ++f) {
       // The last line with records lacks a line feed when the data ends in
       // something other than a line feed and carriage returns.
@@ -74,7 +73,7 @@ class Translator {
 
   std::size_t count(int f) const { return records[f]->size(); }
   std::size_t line_of(int f, std::size_t i) const { return static_cast<std::size_t>(maps[f]->line_of(i)); }
-  std::size_t offset_of(int f, std::size_t i) const { return static_cast<std::size_t>((*records[f])[i].offset); }
+  std::size_t offset_of(int f, std::size_t i) const { return records[f]->offset(i); }
   // The offset just after the line in which offset lies.
   std::size_t line_end(int f, std::size_t offset) const {
     const std::size_t feed = raw[f].find('\n', offset);
@@ -100,12 +99,12 @@ class Translator {
   // them.
   void pass_comparable(int f, std::size_t& at, std::size_t n) const {
     for (; n > 0; ++at)
-      if (!(*records[f])[at].skippable) --n;
+      if (!records[f]->skippable(at)) --n;
   }
 
   std::size_t comparable_in(int f, std::size_t i, std::size_t j) const {
     std::size_t n = 0;
-    for (; i < j; ++i) n += !(*records[f])[i].skippable;
+    for (; i < j; ++i) n += !records[f]->skippable(i);
     return n;
   }
 
@@ -115,7 +114,7 @@ class Translator {
   void equal_region(LineMap::Position limit1, LineMap::Position limit2) {
     const std::size_t end[2] = {first_after(0, limit1), first_after(1, limit2)};
     std::size_t at[2] = {next[0], next[1]};
-    auto blank = [&](int f) { return at[f] < end[f] && (*records[f])[at[f]].skippable; };
+    auto blank = [&](int f) { return at[f] < end[f] && records[f]->skippable(at[f]); };
     // Where every record is a line of its own, each unit is a group of its
     // own without a change: after the first, which closes the groups before
     // it, all can be passed over but the last pair and what follows it.
@@ -170,7 +169,7 @@ class Translator {
   // that line. One record stays unless the other side has some.
   void pass_blank_head(int f, std::size_t end, bool other_has_records) {
     while (next[f] < end && (next[f] + 1 < end || other_has_records) && next[f] > 0 &&
-           line_of(f, next[f]) == line_of(f, next[f] - 1) && (*records[f])[next[f]].skippable) {
+           line_of(f, next[f]) == line_of(f, next[f] - 1) && records[f]->skippable(next[f])) {
       Unit u{{next[0], next[1]}, {next[0], next[1]}, false};
       u.hi[f] = ++next[f];
       add(u);
@@ -191,7 +190,7 @@ class Translator {
     const std::size_t passable = maps[f]->records_through(limit);
     std::size_t j = k;
     for (; j < count(f) && line_of(f, j) == line_of(f, k); ++j)
-      if (!(*records[f])[j].skippable || j >= passable) return;
+      if (!records[f]->skippable(j) || j >= passable) return;
     while (next[f] < j) {
       Unit u{{next[0], next[1]}, {next[0], next[1]}, false};
       u.hi[f] = ++next[f];
@@ -361,7 +360,7 @@ class Translator {
   // Beyond the position of any record.
   static constexpr LineMap::Position kPastEveryRecord = INT64_MAX;
 
-  const Records* records[2];
+  const RecordTrace* records[2];
   const LineMap* maps[2];
   std::string_view raw[2];
   bool unterminated[2];              // the file's last line with records has no line feed

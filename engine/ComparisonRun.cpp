@@ -29,11 +29,6 @@ void open_files(const RunOptions& options) {
   }
 }
 
-// Room for the records of a file with lines of 8 bytes on average: memory
-// reserved but never written costs next to nothing, and a trace that must
-// grow beyond it still can.
-std::size_t estimated_records(std::string_view data) { return data.size() / 8 + 64; }
-
 // Reads both files whole, file 1's first, and reports each that could not
 // be read to its end. Returns whether both were.
 bool read_files() {
@@ -53,7 +48,6 @@ bool read_files() {
 void close_files() {
   for (int f = 1; f <= 2; ++f) {
     line_store.stream[f].close();
-    line_store.trace[f] = nullptr;
     line_store.line_map[f] = nullptr;
   }
 }
@@ -72,10 +66,7 @@ bool run_comparison(const char* name1, const char* name2, TDiff* diff, const Run
     run.file_name[1] = name1;
     run.file_name[2] = name2;
     for (RecordTrace* trace : options.trace) {
-      if (trace) {
-        trace->data.reset();
-        trace->records.clear();
-      }
+      if (trace) trace->clear();
     }
     for (LineMap* map : options.line_map)
       if (map) *map = LineMap();
@@ -97,16 +88,13 @@ bool run_comparison(const char* name1, const char* name2, TDiff* diff, const Run
         return false;
       }
       for (int f = 1; f <= 2; ++f) {
-        RecordTrace* trace = options.trace[f - 1];
-        line_store.trace[f] = trace;
         line_store.line_map[f] = options.line_map[f - 1];
-        if (trace) {
-          trace->data = line_store.stream[f].data();
-          trace->records.reserve(estimated_records(trace->raw()));
-        }
+        if (RecordTrace* trace = options.trace[f - 1]) trace->data = line_store.stream[f].data();
       }
       skip_leading_pages();
       find_differences(diff);
+      for (int f = 1; f <= 2; ++f)
+        if (RecordTrace* trace = options.trace[f - 1]) keep_records(f, *trace);
     }
     release_all_lines();
     close_files();

@@ -10,13 +10,13 @@
 namespace {
 
 // From this look-ahead limit on (the fourth search of a mismatch) file 2's
-// text index is used; below it the 8-bit buckets are short enough.
+// pair index is used; below it the 8-bit buckets are short enough.
 constexpr int kIndexedLookAhead = 400;
 
 // Failed run checks in one comparison after which file 2's pair index is
-// built. Ordinary pairs fail a few hundred checks at most and never pay for
-// it; files that share only a few common lines, such as a closing brace,
-// fail checks in numbers that grow with the square of their length.
+// used by narrower searches too. Ordinary pairs fail a few hundred checks
+// at most; files that share only a few common lines, such as a closing
+// brace, fail checks in numbers that grow with the square of their length.
 constexpr long kPairIndexAfterFailedChecks = 2000;
 
 // The next line of file f that takes part in matching, or null at the end.
@@ -98,9 +98,14 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
   }
 
   const Position start2_position = line_position(start2);
-  // Wide searches try many lines of file 1 against long bucket chains; the
-  // text index then leads straight to the lines that can be equal.
-  if (limit >= kIndexedLookAhead) use_text_index(2, start2_position);
+  // Wide searches try many lines of file 1 against long bucket chains, and
+  // searches whose candidates keep failing try them in vain; the pair index
+  // then leads straight to the lines from which a run can hold. It needs
+  // runs that compare the lines after the candidates.
+  const bool pairs_decide = compare_settings.resync_lines >= 3;
+  if (pairs_decide && !store.pairing[2] &&
+      (limit >= kIndexedLookAhead || store.failed_run_checks >= kPairIndexAfterFailedChecks))
+    use_pair_index(2, start2);
   LineRec* last_tried = nullptr;
   LineRec* found = nullptr;
   // Checks the run at (c1, h) when they are equal; sets found when it holds.
@@ -126,10 +131,9 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
       line2 = last2;
       return kRanOutOfFile1;
     }
-    if (!store.pairing[2] && store.failed_run_checks >= kPairIndexAfterFailedChecks &&
-        compare_settings.resync_lines >= 3)
+    if (pairs_decide && !store.pairing[2] && store.failed_run_checks >= kPairIndexAfterFailedChecks)
       use_pair_index(2, start2);
-    if (store.pairing[2] && start2_position >= store.paired_from[2] && compare_settings.resync_lines >= 3) {
+    if (pairs_decide && store.pairing[2] && start2_position >= store.paired_from[2]) {
       // A run needs c1's next comparable line to equal h's. The pair index
       // gives, in file order, the candidates for which that can be so,
       // among those whose next comparable line has been read; the others
@@ -144,8 +148,8 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
       }
       LineRec* const tail = store.last_comparable[2];
       if (!found && tail && tail->hash == c1->hash && line_position(tail) >= start2_position)
-        for (LineRec* h = tail; h; h = h->bucket_next)
-          if (holds(c1, h)) break;
+        for (CandidateWalk walk = candidates_from_last(2, c1->hash); walk.current; next_candidate(walk))
+          if (holds(c1, walk.current)) break;
     } else {
       // The candidates are file 2's bucket chain for c1's hash from start2
       // on, in file order. Entries read while checking runs join the tail
@@ -157,7 +161,7 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
       reposition(1, c1);
       reposition(2, found);
       if (last_tried) discard_line(1, last_tried);
-      if (found->prev) discard_line(2, found->prev);
+      if (LineRec* before = previous_record(2, found)) discard_line(2, before);
       line1 = c1;
       line2 = found;
       return kResynchronised;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/CompareSettings.h"
+#include "engine/EngineMessages.h"
 #include "engine/LineHashing.h"
 #include "engine/LineMap.h"
 #include "engine/RecordTrace.h"
@@ -36,14 +37,14 @@ bool texts_equal_folded(const char* a, const char* b, int length) {
 void setup_line_store() {
   LineStore& s = line_store;
   for (int f = 1; f <= 2; ++f) {
-    s.chain_head[f].prev = s.chain_head[f].next = s.chain_head[f].bucket_next = nullptr;
-    s.cursor[f] = &s.chain_head[f];
+    s.cursor[f] = nullptr;
+    s.records[f].release();
     for (int h = 0; h < 256; ++h) {
-      s.buckets[h][f] = s.bucket_tail[h][f] = s.bucket_finger[h][f] = nullptr;
+      std::vector<std::uint32_t>().swap(s.buckets[h][f]);
+      s.bucket_finger[h][f] = 0;
       s.finger_position[h][f] = 0;
     }
-    s.same_text[f].clear();
-    s.indexing[f] = false;
+    std::vector<std::pair<std::size_t, std::size_t>>().swap(s.copied_offsets[f]);
     s.same_pair[f].clear();
     s.pairing[f] = false;
     s.last_comparable[f] = nullptr;
@@ -51,6 +52,35 @@ void setup_line_store() {
   s.failed_run_checks = 0;
   s.read_ahead = ReadAhead();
 }
+
+namespace {
+
+// Moves finger, the number of the bucket's first entries known to lie
+// before some position, on to the first entry at or after target, by
+// steps that double and then halve: searches and discarded lines move it
+// on by a few entries at a time, but after a long difference by many.
+void advance_finger(int f, std::uint8_t hash, std::size_t& finger, Position target) {
+  const std::vector<std::uint32_t>& bucket = line_store.buckets[hash][f];
+  const RecordStore& records = line_store.records[f];
+  auto before = [&](std::size_t i) { return records.at(bucket[i])->position < target; };
+  if (finger >= bucket.size() || !before(finger)) return;
+  std::size_t lo = finger, hi = finger + 1;  // before(lo); hi: not yet known
+  for (std::size_t step = 1; hi < bucket.size() && before(hi); step *= 2) {
+    lo = hi;
+    hi = lo + step;
+  }
+  if (hi > bucket.size()) hi = bucket.size();
+  while (hi - lo > 1) {  // before(lo), and hi is the size or !before(hi)
+    const std::size_t mid = lo + (hi - lo) / 2;
+    if (before(mid))
+      lo = mid;
+    else
+      hi = mid;
+  }
+  finger = hi;
+}
+
+}  // namespace
 
 void line_hash(LineRec* rec) {
   const bool fold_case = !compare_settings.case_significant;
@@ -129,10 +159,10 @@ LineRec* next_line(int f) {
   assert(f == 1 || f == 2);
   LineStore& s = line_store;
   LineRec* at = s.cursor[f];
-  assert(at == &s.chain_head[f] || (at->prev ? at->prev->next == at : s.chain_head[f].next == at));
-  if (at->next) {
-    s.cursor[f] = at->next;
-    return at->next;
+  RecordStore& records = s.records[f];
+  if (LineRec* following = at ? records.following(at) : records.first()) {
+    s.cursor[f] = following;
+    return following;
   }
   TextReader::Record read;
   const bool fold_case = !compare_settings.case_significant;
@@ -140,7 +170,11 @@ LineRec* next_line(int f) {
 
   // The record is built in locals and written once: constructing it first
   // and filling it in afterwards stored most of its fields twice.
-  void* const memory = s.arena.allocate(sizeof(LineRec), alignof(LineRec));
+  // Bucket entries number records in 32 bits; so many records would not fit
+  // in memory anyway.
+  if (records.size() >= UINT32_MAX) report_out_of_memory();
+  const std::size_t index = records.size();
+  void* const memory = records.append();
   const char* text = read.bytes;
   if (read.has_cr) {
     // The text without its carriage returns, in the store's own memory.
@@ -150,9 +184,10 @@ LineRec* next_line(int f) {
       if (read.bytes[i] != '\r') copy[n++] = read.bytes[i];
     std::memset(copy + n, 0, FileData::kReadPastEnd);  // read a word at a time, masked
     text = copy;
+    s.copied_offsets[f].push_back({index, read.offset});
   }
   const void* nul = read.has_nul ? std::memchr(text, '\0', read.chars) : nullptr;  // a NUL ends the text
-  const auto length = static_cast<std::uint16_t>(nul ? static_cast<const char*>(nul) - text : read.chars);
+  const auto length = static_cast<std::uint8_t>(nul ? static_cast<const char*>(nul) - text : read.chars);
 
   LineRec hashed;
   hashed.text = text;
@@ -176,95 +211,81 @@ LineRec* next_line(int f) {
   }
   LineRec* const rec = new (memory) LineRec{
       position_of(s.page_count[f], s.line_count[f]++),
+      text,
       hashed.wide_hash,
       hashed.hash,
-      blank_text(text, length),
       length,
-      at == &s.chain_head[f] ? nullptr : at,  // prev
-      nullptr,                                // next
-      nullptr,                                // bucket_next
-      text,
+      blank_text(text, length),
+      false,
   };
+  records.appended();
   assert(record_line(rec) == s.line_count[f] - 1 && record_page(rec) == s.page_count[f]);
-  at->next = rec;
   s.cursor[f] = rec;
 
-  const bool skippable = is_skippable(rec);
-  if (!skippable) {
-    LineRec*& tail = s.bucket_tail[rec->hash][f];
-    if (tail)
-      tail->bucket_next = rec;
-    else
-      s.buckets[rec->hash][f] = rec;
-    tail = rec;
-    if (s.indexing[f]) s.same_text[f].add(rec, rec->wide_hash);
+  rec->skippable = is_skippable(rec);
+  if (!rec->skippable) {
+    s.buckets[rec->hash][f].push_back(static_cast<std::uint32_t>(index));
     LineRec* const before = s.last_comparable[f];
     if (s.pairing[f] && before) s.same_pair[f].add(before, pair_key(before, rec));
     s.last_comparable[f] = rec;
   }
-  if (RecordTrace* trace = s.trace[f])
-    trace->records.push_back({rec->position, read.line, read.offset, skippable});
   if (LineMap* map = s.line_map[f]) map->add(rec->position, read.line, read.chars == 1 && text[0] == '\n');
   return rec;
 }
 
 void reposition(int f, LineRec* rec) {
   assert(f == 1 || f == 2);
-  LineStore& s = line_store;
-  // rec.prev is the record the cursor must rest on; the walk from the head
-  // that would find it gives the same cursor.
-  assert(!rec || (rec->prev ? rec->prev->next == rec : s.chain_head[f].next == rec));
-  s.cursor[f] = (rec && rec->prev) ? rec->prev : &s.chain_head[f];
+  // The record before rec is the one the cursor must rest on; the walk from
+  // the head that would find it gives the same cursor.
+  line_store.cursor[f] = rec ? previous_record(f, rec) : nullptr;
 }
 
 void discard_line(int f, LineRec* rec) {
   // The finder discards the lines it has passed, most of them in runs of
   // matching lines. Moving the fingers along with it means that a search
   // after such a run starts next to its position; otherwise it walked the
-  // bucket chain on from an older finger, a cache miss per entry, which
-  // took a tenth of a typical comparison. Any finger before the search
-  // position leads to the same entries.
-  if (!rec || is_skippable(rec)) return;  // in no bucket chain
+  // bucket on from an older finger, a cache miss per entry, which took a
+  // tenth of a typical comparison. Any finger before the search position
+  // leads to the same entries.
+  if (!rec || is_skippable(rec)) return;  // in no bucket
   const Position position = line_position(rec);
   Position& finger_position = line_store.finger_position[rec->hash][f];
   if (finger_position > position) return;  // the finger may be further on already
-  line_store.bucket_finger[rec->hash][f] = rec;
+  advance_finger(f, rec->hash, line_store.bucket_finger[rec->hash][f], position + 1);
   finger_position = position + 1;
 }
 
 void release_all_lines() {
-  line_store.arena.release();
+  LineStore& s = line_store;
+  s.arena.release();
   for (int f = 1; f <= 2; ++f) {
-    line_store.same_text[f].clear();
-    line_store.same_pair[f].clear();
+    s.records[f].release();
+    for (int h = 0; h < 256; ++h) std::vector<std::uint32_t>().swap(s.buckets[h][f]);
+    std::vector<std::pair<std::size_t, std::size_t>>().swap(s.copied_offsets[f]);
+    s.same_pair[f].clear();
   }
+}
+
+void keep_records(int f, RecordTrace& trace) {
+  trace.records = std::move(line_store.records[f]);
+  trace.copied_offsets = std::move(line_store.copied_offsets[f]);
 }
 
 CandidateWalk first_candidate_from(int f, const LineRec* rec, Position position) {
   LineStore& s = line_store;
-  if (s.indexing[f] && position >= s.indexed_from[f]) {
-    TextIndex& index = s.same_text[f];
-    const std::uint32_t entry = index.first_from(rec->wide_hash, position);
-    return {entry ? index.record(entry) : nullptr, &index, entry};
-  }
-  LineRec*& finger = s.bucket_finger[rec->hash][f];
-  if (position < s.finger_position[rec->hash][f]) finger = nullptr;  // an earlier search: start over
-  LineRec* entry = finger ? finger->bucket_next : s.buckets[rec->hash][f];
-  while (entry && line_position(entry) < position) {
-    finger = entry;
-    entry = entry->bucket_next;
-  }
-  s.finger_position[rec->hash][f] = position;
-  return {entry, nullptr, 0};
+  const std::uint8_t hash = rec->hash;
+  std::size_t& finger = s.bucket_finger[hash][f];
+  if (position < s.finger_position[hash][f]) finger = 0;  // an earlier search: start over
+  advance_finger(f, hash, finger, position);
+  s.finger_position[hash][f] = position;
+  const std::vector<std::uint32_t>& bucket = s.buckets[hash][f];
+  return {finger < bucket.size() ? s.records[f].at(bucket[finger]) : nullptr, nullptr, 0, f, hash, finger};
 }
 
-void use_text_index(int f, Position position) {
-  LineStore& s = line_store;
-  if (s.indexing[f]) return;
-  for (LineRec* rec = s.chain_head[f].next; rec; rec = rec->next)
-    if (line_position(rec) >= position && !is_skippable(rec)) s.same_text[f].add(rec, rec->wide_hash);
-  s.indexing[f] = true;
-  s.indexed_from[f] = position;
+CandidateWalk candidates_from_last(int f, std::uint8_t hash) {
+  const std::vector<std::uint32_t>& bucket = line_store.buckets[hash][f];
+  if (bucket.empty()) return {nullptr, nullptr, 0, f, hash, 0};
+  return {line_store.records[f].at(bucket.back()), nullptr, 0, f, hash, bucket.size() - 1};
 }
 
 CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec* after, Position position) {
@@ -272,7 +293,7 @@ CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec
   assert(s.pairing[f] && position >= s.paired_from[f]);
   TextIndex& index = s.same_pair[f];
   const std::uint32_t entry = index.first_from(pair_key(rec, after), position);
-  return {entry ? index.record(entry) : nullptr, &index, entry};
+  return {entry ? index.record(entry) : nullptr, &index, entry, f, 0, 0};
 }
 
 void use_pair_index(int f, LineRec* rec) {
@@ -280,7 +301,7 @@ void use_pair_index(int f, LineRec* rec) {
   if (s.pairing[f]) return;
   s.paired_from[f] = line_position(rec);
   LineRec* before = nullptr;
-  for (; rec; rec = rec->next) {
+  for (; rec; rec = s.records[f].following(rec)) {
     if (is_skippable(rec)) continue;
     if (before) s.same_pair[f].add(before, pair_key(before, rec));
     before = rec;

@@ -3,8 +3,13 @@
 
 #include <cstdint>
 
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "engine/LineArena.h"
 #include "engine/LineRec.h"
+#include "engine/RecordStore.h"
 #include "engine/TextIndex.h"
 #include "engine/TextReader.h"
 
@@ -26,36 +31,30 @@ struct ReadAhead {
 // and ends it with release_all_lines.
 //
 // Invariants while a comparison runs:
-// - file f's records form one chain from chain_head[f].next along next, in
-//   reading order; records are only added at its end;
-// - every record's prev is its predecessor, or null for the file's first;
-// - a record is in its bucket chain exactly when is_skippable was false for
-//   it when it was read; bucket chains are in file order;
+// - file f's records are records[f], in reading order; records are only
+//   added at its end;
+// - a record is in its bucket exactly when is_skippable was false for it
+//   when it was read; buckets list records in file order;
 // - 1 <= line <= page_length.
 struct LineStore {
-  // Holds no line; its next is the file's first record.
-  LineRec chain_head[3];
-  // chain_head[f] or a record of file f: next_line(f) returns the record after it.
+  // Null (before the file's first record) or a record of file f:
+  // next_line(f) returns the record after it.
   LineRec* cursor[3] = {};
   // Line number the next new record gets unless a new page starts first.
   Position line_count[3] = {1, 1, 1};
   Position page_count[3] = {1, 1, 1};
   TextReader stream[3];
-  // Per hash value and file: the first and last record of its bucket chain.
-  LineRec* buckets[256][3] = {};
-  LineRec* bucket_tail[256][3] = {};
-  // Per hash value and file: the last entry known to lie before position
-  // finger_position, so that a search from a later position need not walk
-  // the chain from its head again. It changes no result.
-  LineRec* bucket_finger[256][3] = {};
+  // Every record of file f, owned.
+  RecordStore records[3];
+  // Per hash value and file: the numbers of the file's comparable records
+  // with that hash, in file order.
+  std::vector<std::uint32_t> buckets[256][3];
+  // Per hash value and file: how many entries of the bucket are known to
+  // lie before position finger_position, so that a search from a later
+  // position need not walk the bucket from its start again. It changes no
+  // result.
+  std::size_t bucket_finger[256][3] = {};
   Position finger_position[256][3] = {};
-  // Each file's comparable records by wide hash, once use_text_index has
-  // started it: the finder's fast way, for wide searches, to the records of
-  // a bucket chain that can equal a given one. It holds every comparable
-  // record read from position indexed_from on.
-  TextIndex same_text[3];
-  bool indexing[3] = {};
-  Position indexed_from[3] = {};
   // Each file's comparable records keyed by their own wide hash and that of
   // the next comparable record after them, once use_pair_index has started
   // it: it holds every comparable record from position paired_from on whose
@@ -70,11 +69,12 @@ struct LineStore {
   // Run checks of equal candidate pairs that failed in this comparison.
   long failed_run_checks = 0;
   ReadAhead read_ahead;
-  // When set, receives each record of the file as it is read. Not owned.
-  RecordTrace* trace[3] = {};
+  // Per file, for the records whose text was copied without its carriage
+  // returns: the record's number and where its bytes start in the data.
+  std::vector<std::pair<std::size_t, std::size_t>> copied_offsets[3];
   // When set, receives each record's position and line as it is read. Not owned.
   LineMap* line_map[3] = {};
-  // Owns every record of both files.
+  // Owns the texts copied without their carriage returns.
   LineArena arena;
 };
 
@@ -83,6 +83,9 @@ extern LineStore line_store;
 // Empties the chains, cursors and buckets. The run calls it after opening
 // both files; line_count and page_count are reset before opening.
 void setup_line_store();
+
+// The record before rec in file f, or null for the file's first.
+inline LineRec* previous_record(int f, const LineRec* rec) { return line_store.records[f].previous(rec); }
 
 // Moves cursor[f] one record forward and returns that record, reading the
 // file's next line when the cursor is on the last record read. At the end of
@@ -113,9 +116,13 @@ void line_hash(LineRec* rec);
 // changes no result.
 void discard_line(int f, LineRec* rec);
 
-// Releases every record of both files. The heads, cursors and buckets then
-// refer to released records until the next setup_line_store.
+// Releases every record of both files. The cursors then refer to released
+// records until the next setup_line_store.
 void release_all_lines();
+
+// Hands file f's records over to trace, with where each one's bytes start
+// in the data, before release_all_lines; their texts are not kept.
+void keep_records(int f, RecordTrace& trace);
 
 // (page - 1) * page_length + line; 0 for a null record.
 inline Position line_position(const LineRec* rec) { return rec ? rec->position : 0; }
@@ -127,15 +134,18 @@ Position record_page(const LineRec* rec);
 Position position_of(Position page, Position line);
 
 // Candidates for a match with rec among file f's records from position on,
-// in file order: the records of rec's bucket chain, or, where the text index
-// covers position, only those of them with rec's wide hash. Both ways give
-// the same records that can equal rec, in the same order; records that join
-// the chains later are found as the walk reaches them. Calls with
-// non-decreasing positions are cheap.
+// in file order: the records of rec's bucket chain, or, through the pair
+// index (first_pair_candidate_from), those of them whose next comparable
+// record can equal a given one. Records that join the chains later are
+// found as the walk reaches them. Calls with non-decreasing positions are
+// cheap.
 struct CandidateWalk {
   LineRec* current;
-  TextIndex* by_text;     // the index walked, or null for the bucket chain
-  std::uint32_t entry;    // by text: current's entry
+  TextIndex* by_pair;     // the index walked, or null for the bucket
+  std::uint32_t entry;    // by pair: current's entry
+  int file;               // by bucket: the file, hash and current's index
+  std::uint8_t hash;
+  std::size_t index;
 };
 CandidateWalk first_candidate_from(int f, const LineRec* rec, Position position);
 // Candidates for a match with rec whose next comparable record can equal
@@ -146,18 +156,19 @@ CandidateWalk first_candidate_from(int f, const LineRec* rec, Position position)
 // comparable record read (last_comparable[f]), whose next one is not known
 // yet, and the records read after it.
 CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec* after, Position position);
+// The candidates of file f's bucket for hash from its last entry on, which
+// is last_comparable[f] when that has the hash; records that join the
+// bucket later are found as the walk reaches them.
+CandidateWalk candidates_from_last(int f, std::uint8_t hash);
 inline void next_candidate(CandidateWalk& walk) {
-  if (!walk.by_text) {
-    walk.current = walk.current->bucket_next;
+  if (!walk.by_pair) {
+    const std::vector<std::uint32_t>& bucket = line_store.buckets[walk.hash][walk.file];
+    walk.current = ++walk.index < bucket.size() ? line_store.records[walk.file].at(bucket[walk.index]) : nullptr;
     return;
   }
-  walk.entry = walk.by_text->following(walk.entry);
-  walk.current = walk.entry ? walk.by_text->record(walk.entry) : nullptr;
+  walk.entry = walk.by_pair->following(walk.entry);
+  walk.current = walk.entry ? walk.by_pair->record(walk.entry) : nullptr;
 }
-
-// Starts file f's text index with its comparable records read so far from
-// position on; every comparable record read afterwards joins it as well.
-void use_text_index(int f, Position position);
 
 // Starts file f's pair index with its comparable records read so far from
 // rec (a record of file f) on; the records read afterwards join it as the

@@ -1,30 +1,50 @@
 // What a comparison run can report of one file's records, for callers that
-// must relate the engine's positions to the file's own lines.
+// must relate the engine's positions to the file's own bytes.
 #pragma once
 
-#include <cstdint>
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/FileData.h"
 #include "engine/Position.h"
+#include "engine/RecordStore.h"
 
-// Filled by the line store while it reads the file; the caller owns it.
-// A run that finds two regular files byte for byte the same reads neither
-// (such files have no differences) and leaves both traces empty.
+// Filled at the end of a run with the line store's own records, which it
+// then owns; nothing is kept twice. The caller owns the trace. A run that
+// finds two regular files byte for byte the same reads neither (such files
+// have no differences) and leaves both traces empty. The records' texts
+// are not kept: record i's bytes start at offset(i) of the data.
 struct RecordTrace {
-  struct Record {
-    Position position;            // line_position of the record
-    std::int64_t raw_line;        // 0-based line of the file (counted by line feeds) it starts in
-    std::uint64_t offset : 63;    // where its bytes start in the data
-    std::uint64_t skippable : 1;  // is_skippable when it was read
-  };
   // The file's bytes as read, carriage returns kept, up to (not including)
   // a byte 0x1A, which ends the data. Null when the file was not read.
   std::shared_ptr<const FileData> data;
   // Every record of the file, in file order.
-  std::vector<Record> records;
+  RecordStore records;
+  // For the records whose text was copied without its carriage returns,
+  // by number: where each one's bytes start in the data.
+  std::vector<std::pair<std::size_t, std::size_t>> copied_offsets;
+
+  std::size_t size() const { return records.size(); }
+  Position position(std::size_t i) const { return records.at(i)->position; }
+  // is_skippable of record i when it was read.
+  bool skippable(std::size_t i) const { return records.at(i)->skippable; }
+  // Where record i's bytes start in the data.
+  std::size_t offset(std::size_t i) const {
+    if (!copied_offsets.empty()) {
+      const auto found = std::lower_bound(copied_offsets.begin(), copied_offsets.end(), std::make_pair(i, std::size_t(0)));
+      if (found != copied_offsets.end() && found->first == i) return found->second;
+    }
+    return static_cast<std::size_t>(records.at(i)->text - data->data());
+  }
+  void clear() {
+    data.reset();
+    records.release();
+    copied_offsets.clear();
+  }
 
   std::string_view raw() const { return data ? data->view() : std::string_view(); }
 };

@@ -8,9 +8,12 @@
 #include "engine/LineStore.h"
 
 namespace {
-// Slots to begin with; the table doubles whenever it is half full, which
-// keeps probe sequences short.
+// Slots and entries to begin with. The slot table doubles once it is three
+// quarters full: probe sequences stay short with a well-mixed key, and an
+// index of distinct lines, where nearly every record has a chain of its own,
+// takes little more than its entries.
 constexpr std::size_t kInitialSlots = 1024;
+constexpr std::size_t kInitialEntries = 1024;
 
 inline std::size_t slot_of(std::uint64_t key, std::size_t count) {
   // The keys are hashes already; mixing once more spreads their low bits.
@@ -20,27 +23,16 @@ inline std::size_t slot_of(std::uint64_t key, std::size_t count) {
 
 void TextIndex::clear() {
   std::free(slots);
-  std::free(chains);
   std::free(entries);
   slots = nullptr;
-  chains = nullptr;
   entries = nullptr;
-  slot_count = chain_count = chain_capacity = entry_count = entry_capacity = 0;
-}
-
-template <typename T>
-void TextIndex::grow(T*& array, std::size_t& capacity, std::size_t first) {
-  const std::size_t grown = capacity ? capacity * 2 : first;
-  void* moved = std::realloc(array, grown * sizeof(T));
-  if (!moved) report_out_of_memory();
-  array = static_cast<T*>(moved);
-  capacity = grown;
+  slot_count = chain_count = entry_count = entry_capacity = 0;
 }
 
 TextIndex::Slot* TextIndex::find(std::uint64_t key) const {
   for (std::size_t i = slot_of(key, slot_count);; i = (i + 1) & (slot_count - 1)) {
     Slot& s = slots[i];
-    if (!s.chain || s.key == key) return &s;
+    if (!s.head || s.key == key) return &s;
   }
 }
 
@@ -51,7 +43,7 @@ void TextIndex::grow_slots() {
   slots = static_cast<Slot*>(std::calloc(slot_count, sizeof(Slot)));
   if (!slots) report_out_of_memory();
   for (std::size_t i = 0; i < old_count; ++i)
-    if (old[i].chain) *find(old[i].key) = old[i];
+    if (old[i].head) *find(old[i].key) = old[i];
   std::free(old);
 }
 
@@ -59,34 +51,37 @@ void TextIndex::add(LineRec* rec, std::uint64_t key) {
   // Entries are numbered in 32 bits; a file with more comparable records
   // than that could not be held in memory anyway.
   if (entry_count >= UINT32_MAX - 1) report_out_of_memory();
-  if ((chain_count + 1) * 2 > slot_count) grow_slots();
-  if (entry_count == entry_capacity) grow(entries, entry_capacity, kInitialSlots);
-  entries[entry_count] = Entry{rec, line_position(rec), 0};
+  if ((chain_count + 1) * 4 > slot_count * 3) grow_slots();
+  if (entry_count == entry_capacity) {
+    const std::size_t grown = entry_capacity ? entry_capacity * 2 : kInitialEntries;
+    void* moved = std::realloc(entries, grown * sizeof(Entry));
+    if (!moved) report_out_of_memory();
+    entries = static_cast<Entry*>(moved);
+    entry_capacity = grown;
+  }
+  entries[entry_count] = Entry{rec, 0};
   const std::uint32_t entry = static_cast<std::uint32_t>(++entry_count);
   Slot* s = find(key);
-  if (s->chain) {
-    Chain& c = chains[s->chain - 1];
-    entries[c.tail - 1].next = entry;
-    c.tail = entry;
+  if (s->head) {
+    entries[s->tail - 1].next = entry;
+    s->tail = entry;
     return;
   }
-  if (chain_count == chain_capacity) grow(chains, chain_capacity, kInitialSlots / 2);
-  chains[chain_count] = Chain{entry, entry, 0, 0};
-  s->key = key;
-  s->chain = static_cast<std::uint32_t>(++chain_count);
+  *s = Slot{key, entry, entry, 0};
+  ++chain_count;
 }
 
 std::uint32_t TextIndex::first_from(std::uint64_t key, std::int64_t position) {
   if (!slots) return 0;
-  const Slot* s = find(key);
-  if (!s->chain) return 0;
-  Chain& c = chains[s->chain - 1];
-  if (position < c.finger_position) c.finger = 0;  // an earlier search: start over
-  std::uint32_t entry = c.finger ? entries[c.finger - 1].next : c.head;
-  while (entry && entries[entry - 1].position < position) {
-    c.finger = entry;
+  Slot* s = find(key);
+  if (!s->head) return 0;
+  // Entries up to the finger lie before its position; from an earlier
+  // position the walk starts over.
+  if (s->finger && entries[s->finger - 1].rec->position >= position) s->finger = 0;
+  std::uint32_t entry = s->finger ? entries[s->finger - 1].next : s->head;
+  while (entry && entries[entry - 1].rec->position < position) {
+    s->finger = entry;
     entry = entries[entry - 1].next;
   }
-  c.finger_position = position;
   return entry;
 }

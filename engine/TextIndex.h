@@ -8,13 +8,10 @@ struct LineRec;
 
 // Chains records by a key that records able to match a given one share,
 // in the order in which they were added, which is file order. The line
-// store keys one index by wide_hash: records with equal text (as
-// lines_equal sees it) share a wide hash, so a chain holds every record
-// that can equal a given one, and walking it in place of the 8-bit bucket
-// chain visits the same matching candidates in the same order, skipping
-// only records that could never be equal. Another is keyed by the wide
-// hashes of a record and of the next comparable record after it. Neither
-// changes a result.
+// store keys it by the wide hashes of a record and of the next comparable
+// record after it: records with equal text (as lines_equal sees it) share
+// a wide hash, so a chain holds every record that can equal a given one and
+// be followed by a record that equals another. It changes no result.
 //
 // Entries are numbered from 1; 0 stands for none. Owns its tables; records
 // stay owned by the line store.
@@ -39,30 +36,27 @@ class TextIndex {
   LineRec* record(std::uint32_t entry) const { return entries[entry - 1].rec; }
 
  private:
+  // Lean, since an index may hold most records of a file: an entry's
+  // position is its record's.
   struct Entry {
     LineRec* rec;
-    std::int64_t position;  // line_position of rec
-    std::uint32_t next;     // the next entry of the chain, or 0
+    std::uint32_t next;  // the next entry of the chain, or 0
   };
+  // One chain per key, in an open-addressed table.
   struct Slot {
     std::uint64_t key;
-    std::uint32_t chain;  // index into chains plus 1; 0 marks an unused slot
-  };
-  struct Chain {
-    std::uint32_t head, tail;
-    std::uint32_t finger;  // last entry known to lie before finger_position, or 0
-    std::int64_t finger_position;
+    std::uint32_t head;    // 0 marks an unused slot
+    std::uint32_t tail;
+    // The last entry passed by the latest search, whose position was
+    // beyond it, or 0. A search from beyond it starts there.
+    std::uint32_t finger;
   };
   Slot* find(std::uint64_t key) const;
   void grow_slots();
-  template <typename T>
-  static void grow(T*& array, std::size_t& capacity, std::size_t first);
 
   Slot* slots = nullptr;
   std::size_t slot_count = 0;  // a power of two
-  Chain* chains = nullptr;
   std::size_t chain_count = 0;
-  std::size_t chain_capacity = 0;
   Entry* entries = nullptr;
   std::size_t entry_count = 0;
   std::size_t entry_capacity = 0;

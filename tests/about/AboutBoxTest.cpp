@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "platform/WinGdi.h"
 #include "shell/quorvelAboutDlg.h"
 #include "tests/qtmain/DevicePixels.h"
+#include "tests/qtmain/DialogDriver.h"
 
 namespace {
 
@@ -74,10 +74,12 @@ std::vector<std::uint8_t> LanguageFirstBlock() {
 }
 
 // Runs check on the box once its modal loop runs, then ends it with finish.
+// The test fails if the box does not come, is some other dialog, or stays.
 int RunBox(quorvelAboutDlg& box, std::function<void(HWND)> check, std::function<void(QWidget*)> finish) {
-  QTimer::singleShot(0, [&] {
-    auto* modal = qobject_cast<DialogWidget*>(QApplication::activeModalWidget());
-    if (modal == nullptr) return;
+  DialogDriver driver;
+  driver.Then([&](QWidget* w) {
+    auto* modal = qobject_cast<DialogWidget*>(w);
+    ASSERT_NE(modal, nullptr) << "the dialog is no About box";
     if (check) check(HandleOf(modal));
     finish(modal);
   });

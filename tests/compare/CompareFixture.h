@@ -34,7 +34,7 @@
 #include "platform/TStatusBar.h"
 #include "platform/WinUser.h"
 #include "shell/TMDIFileApp.h"
-#include "tests/compare/DialogDriver.h"
+#include "tests/qtmain/DialogDriver.h"
 #include "tests/editcontrol/QtPrinters.h"
 #include "tests/qtmain/DevicePixels.h"
 

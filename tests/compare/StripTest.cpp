@@ -358,7 +358,8 @@ TEST_F(Strip, ARealSourceComparison) {
   const QImage img = Grab("strip-source");
   EXPECT_GE(CheckBandsInView(img, "source"), 4);
   Command(CM_LASTDIFF);
-  CheckBandsInView(Grab(), "source, at the last difference");
+  // The last difference, centred, has both its sides in view.
+  EXPECT_GE(CheckBandsInView(Grab(), "source, at the last difference"), 2);
 }
 
 // A difference thousands of lines below the top of the view ends below the

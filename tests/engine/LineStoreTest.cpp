@@ -98,7 +98,7 @@ TEST_F(Store, Line67IsLine1OfPage2) {
   EXPECT_EQ(record_line(rec), 1);
   EXPECT_EQ(record_page(rec), 2);
   EXPECT_EQ(line_position(rec), 67);
-  EXPECT_EQ(line_position(rec->prev), 66);
+  EXPECT_EQ(line_position(previous_record(1, rec)), 66);
   EXPECT_EQ(line_position(nullptr), 0);
 }
 
@@ -109,15 +109,48 @@ TEST_F(Store, EndOfFileReturnsNullAgainAndKeepsTheChain) {
   EXPECT_EQ(next_line(1), nullptr);
   EXPECT_EQ(next_line(1), nullptr);
   EXPECT_EQ(line_store.cursor[1], b);
-  EXPECT_EQ(line_store.chain_head[1].next, a);
-  EXPECT_EQ(a->next, b);
-  EXPECT_EQ(b->next, nullptr);
-  EXPECT_EQ(b->prev, a);
-  EXPECT_EQ(a->prev, nullptr);
+  EXPECT_EQ(line_store.records[1].first(), a);
+  EXPECT_EQ(line_store.records[1].following(a), b);
+  EXPECT_EQ(line_store.records[1].following(b), nullptr);
+  EXPECT_EQ(previous_record(1, b), a);
+  EXPECT_EQ(previous_record(1, a), nullptr);
 
   EXPECT_EQ(next_line(2), nullptr);  // empty file: the cursor stays on the head
   EXPECT_EQ(next_line(2), nullptr);
-  EXPECT_EQ(line_store.cursor[2], &line_store.chain_head[2]);
+  EXPECT_EQ(line_store.cursor[2], nullptr);
+}
+
+// Records are stored in blocks of some tens of thousands: walking across
+// their borders, both ways, and setting the cursor back to a block's first
+// record must work as within a block.
+TEST_F(Store, RecordsAcrossStorageBlocks) {
+  constexpr int kLines = 100000;
+  std::string text;
+  for (int i = 1; i <= kLines; ++i) text += "L" + std::to_string(i) + "\n";
+  load(text);
+  std::vector<LineRec*> all;
+  while (LineRec* rec = next_line(1)) all.push_back(rec);
+  ASSERT_EQ(all.size(), std::size_t(kLines));
+  const RecordStore& records = line_store.records[1];
+  for (int i = 0; i < kLines; ++i) {
+    ASSERT_EQ(line_position(all[i]), i + 1) << i;
+    ASSERT_EQ(RecordStore::index_of(all[i]), std::size_t(i)) << i;
+    ASSERT_EQ(records.at(i), all[i]) << i;
+    ASSERT_EQ(previous_record(1, all[i]), i ? all[i - 1] : nullptr) << i;
+    ASSERT_EQ(records.following(all[i]), i + 1 < kLines ? all[i + 1] : nullptr) << i;
+  }
+  // Back to a block's first record, and on across the border.
+  int borders = 0;
+  for (int i = 1; i < kLines; ++i) {
+    if (all[i] == all[i - 1] + 1) continue;
+    ++borders;
+    reposition(1, all[i]);
+    EXPECT_EQ(next_line(1), all[i]) << i;
+    reposition(1, all[i - 1]);
+    EXPECT_EQ(next_line(1), all[i - 1]) << i;
+    EXPECT_EQ(next_line(1), all[i]) << i;
+  }
+  EXPECT_GT(borders, 0) << "all in one block: the test shows nothing";
 }
 
 TEST_F(Store, RepositionRewindsWithoutReadingAgain) {
@@ -138,7 +171,7 @@ TEST_F(Store, RepositionRewindsWithoutReadingAgain) {
   EXPECT_EQ(record_line(c), 3);  // walked again: same numbers
   EXPECT_EQ(next_line(1), nullptr);
   // reposition to null before anything was read gives the first record.
-  EXPECT_EQ(line_store.chain_head[2].next, nullptr);
+  EXPECT_EQ(line_store.records[2].first(), nullptr);
   reposition(2, nullptr);
   EXPECT_EQ(next_line(2), nullptr);
 }
@@ -150,11 +183,14 @@ TEST_F(Store, BucketsListComparableRecordsInFileOrderOnce) {
   reposition(1, nullptr);  // walking again must not add the records twice
   while (next_line(1)) {
   }
-  std::vector<LineRec*> chain;
-  for (LineRec* r = line_store.buckets[all[0]->hash][1]; r; r = r->bucket_next) chain.push_back(r);
-  EXPECT_EQ(chain, (std::vector<LineRec*>{all[0], all[2], all[4]}));
+  auto bucket = [](int h) {
+    std::vector<LineRec*> out;
+    for (std::uint32_t i : line_store.buckets[h][1]) out.push_back(line_store.records[1].at(i));
+    return out;
+  };
+  EXPECT_EQ(bucket(all[0]->hash), (std::vector<LineRec*>{all[0], all[2], all[4]}));
   for (int h = 0; h < 256; ++h)
-    for (LineRec* r = line_store.buckets[h][1]; r; r = r->bucket_next) EXPECT_FALSE(is_skippable(r)) << h;
+    for (LineRec* r : bucket(h)) EXPECT_FALSE(is_skippable(r)) << h;
 }
 
 TEST_F(Store, CaseFoldsOnlyAToZ) {

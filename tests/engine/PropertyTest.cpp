@@ -47,17 +47,29 @@ TEST(Property, BlockReplacementGivesFile2) {
     // The store's records, positions and blank tests are the reference's;
     // two files with the same bytes are not read at all.
     if (one == two) {
-      EXPECT_TRUE(trace1.records.empty() && trace2.records.empty() && !trace1.data && !trace2.data);
+      EXPECT_TRUE(trace1.size() == 0 && trace2.size() == 0 && !trace1.data && !trace2.data);
       continue;
     }
     const std::string* bytes[2] = {&one, &two};
     const RecordTrace* traces[2] = {&trace1, &trace2};
     for (int f = 0; f < 2; ++f) {
       const auto reference = reference_records(*bytes[f]);
-      ASSERT_EQ(traces[f]->records.size(), reference.size()) << "round " << round << " file " << f + 1;
+      ASSERT_EQ(traces[f]->size(), reference.size()) << "round " << round << " file " << f + 1;
+      std::size_t offset = 0;  // where the next record's bytes start
+      const std::string& raw = *bytes[f];
       for (std::size_t i = 0; i < reference.size(); ++i) {
-        EXPECT_EQ(traces[f]->records[i].position, reference[i].position) << round << " " << i;
-        EXPECT_EQ(traces[f]->records[i].skippable, reference[i].blank) << round << " " << i;
+        EXPECT_EQ(traces[f]->position(i), reference[i].position) << round << " " << i;
+        EXPECT_EQ(traces[f]->skippable(i), reference[i].blank) << round << " " << i;
+        // A record starts where the one before it ended: after a line feed
+        // or after 254 characters, carriage returns not counted; the
+        // carriage returns between records count towards the one before.
+        EXPECT_EQ(traces[f]->offset(i), offset) << round << " " << i;
+        for (std::size_t chars = 0; offset < raw.size() && chars < 254;) {
+          const char c = raw[offset++];
+          if (c == '\r') continue;
+          ++chars;
+          if (c == '\n') break;
+        }
       }
       EXPECT_EQ(traces[f]->raw(), bytes[f]->substr(0, bytes[f]->find('\x1a')));
     }
