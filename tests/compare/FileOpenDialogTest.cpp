@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/FileOpenDialogRun.h"
-#include "tests/compare/DialogDriver.h"
+#include "tests/qtmain/DialogDriver.h"
 #include "tests/editcontrol/QtPrinters.h"
 
 namespace {

@@ -1,9 +1,10 @@
 // The comparison window's system menu and its staying maximised; the report
 // of a run that could not open its files.
 #include <QMenu>
+#include <map>
+#include <string>
 
 #include "platform/Handles.h"
-#include "platform/TModule.h"
 #include "platform/WinMenu.h"
 #include "tests/compare/CompareFixture.h"
 
@@ -28,12 +29,20 @@ TEST_F(SystemMenu, OffersCloseAndNextWithTheirHints) {
   app_->StatusBar->SetText("text");
   qmenu->popup(QPoint(0, 0));
   QApplication::processEvents();
+  const std::map<int, std::string> hints = {
+      {61536, "Closes the window"},
+      {61504, "Switches to next window"},
+  };
+  int hinted = 0;
   for (QAction* a : qmenu->actions()) {
     const int id = a->data().toInt();
     if (a->isSeparator() || id == 0) continue;
     qmenu->setActiveAction(a);
-    EXPECT_EQ(app_->StatusBar->GetShownText(), GlobalModule().LoadString(UINT(id))) << id;
+    ASSERT_EQ(hints.count(id), 1u) << id;
+    EXPECT_EQ(app_->StatusBar->GetShownText(), hints.at(id)) << id;
+    ++hinted;
   }
+  EXPECT_EQ(hinted, 2);
   qmenu->hide();
   QApplication::processEvents();
   EXPECT_EQ(app_->StatusBar->GetShownText(), "text");

@@ -1,7 +1,6 @@
 // The comparison window: layout, selection and centring, navigation.
 #include <QToolButton>
 
-#include "compare/DiffGeometry.h"
 #include "tests/compare/CompareFixture.h"
 #include "tests/compare/LongLinePairs.h"
 
@@ -65,13 +64,17 @@ TEST_F(Selection, CommandsCentreWithTheRealClientHeight) {
   const int lineHeight = Child()->GetLineHeight();
   const int lines = int(Send(Child()->GetLeftPane(), EM_GETLINECOUNT));
 
+  // A view of 37 rows. Centring puts the block's middle line on row 18:
+  // line 151 (counted from 1) of the block 151-152, so that line 134 is on
+  // row 1 and the first visible line, counted from 0, is 133; then line 381
+  // of the block 381.
+  ASSERT_EQ(clientHeight / lineHeight, 37);
+  ASSERT_EQ(lines, 401);
+  const int expectedFirstVisible[] = {133, 363};
   for (int step = 0; step < 2; ++step) {
-    const int before = FirstVisible(Left());
     const auto next = Records()[std::size_t(step + 1)];
     Command(CM_NEXTDIFF);
-    const int expected = int(std::min<std::int64_t>(
-        before + CenterRangeDelta(before, lines, clientHeight, lineHeight, next[0], next[1]),
-        Left()->verticalScrollBar()->maximum()));
+    const int expected = expectedFirstVisible[step];
     EXPECT_EQ(FirstVisible(Left()), expected) << "step " << step;
     EXPECT_EQ(FirstVisible(Right()), expected) << "step " << step;
     EXPECT_EQ(Sel(Left()), std::to_string(LineStart(Left(), next[0])) + "-" +

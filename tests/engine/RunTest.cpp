@@ -89,7 +89,11 @@ TEST_P(FailingInputs, MissingFilesAreNamedInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, FailingInputs,
-                         ::testing::Values(TDiff::OpenMode::RegularFilesOnly, TDiff::OpenMode::AnyReadable));
+                         ::testing::Values(TDiff::OpenMode::RegularFilesOnly, TDiff::OpenMode::AnyReadable),
+                         [](const auto& info) {
+                           return info.param == TDiff::OpenMode::RegularFilesOnly ? "RegularFilesOnly"
+                                                                                  : "AnyReadable";
+                         });
 
 // The window's mode refuses a FIFO and a device without blocking: no writer
 // ever opens this FIFO, so an open() on it would hang the test, which the

@@ -33,14 +33,14 @@ TEST_F(HelpCommands, AboutShowsTheBoxOverTheFrame) {
   ASSERT_NE(nullptr, about);
   ASSERT_TRUE(about->isEnabled());
   bool shown = false;
-  OnNextModal([&](QWidget* modal) {
+  driver.Then(DialogDriver::Inspect([&](QWidget* modal) {
     auto* box = qobject_cast<DialogWidget*>(modal);
     ASSERT_NE(nullptr, box);
     shown = true;
     EXPECT_EQ("About Mivra", box->windowTitle());
     EXPECT_EQ(Window(), box->parentWidget()) << "owned by the main window";
     EXPECT_TRUE(box->isModal());
-  });
+  }));
   about->trigger();
   EXPECT_TRUE(shown);
   EXPECT_EQ(nullptr, QApplication::activeModalWidget());

@@ -19,6 +19,7 @@
 #include "platform/HelpWindow.h"
 #include "platform/Resources.h"
 #include "platform/WinHelp.h"
+#include "tests/qtmain/DialogDriver.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ QByteArray SampleHelp(const char* title) {
 }
 
 // Runs a WinHelp call that is expected to put up a message box: records the
-// box's texts and closes it. An empty text means no box appeared.
+// box's texts and closes it. The test fails if no box appears.
 struct MessageBoxSeen {
   QString text;
   QString informative;
@@ -50,12 +51,12 @@ struct MessageBoxSeen {
 };
 
 BOOL CallExpectingBox(const char* file, MessageBoxSeen& seen) {
-  QTimer::singleShot(0, [&seen] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
+  DialogDriver driver;
+  driver.Then(DialogDriver::Inspect([&seen](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr) << "the dialog is no message box";
     seen = {box->text(), box->informativeText(), box->windowTitle()};
-    box->accept();
-  });
+  }));
   return WinHelp(nullptr, file, HELP_CONTENTS, 0);
 }
 

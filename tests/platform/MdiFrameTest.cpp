@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTest>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -32,6 +31,7 @@
 #include "platform/TResponseTable.h"
 #include "platform/TStatusBar.h"
 #include "platform/WinUser.h"
+#include "tests/qtmain/DialogDriver.h"
 
 namespace {
 
@@ -199,10 +199,8 @@ TEST_F(MdiFrame, CtrlCGoesToTheAcceleratorEvenInAnEditableEdit) {
 }
 
 TEST_F(MdiFrame, AcceleratorsRestWhileAModalDialogIsUp) {
-  QTimer::singleShot(0, [this] {
-    Key('O');
-    if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-  });
+  DialogDriver driver;
+  driver.Then(DialogDriver::Inspect([this](QWidget*) { Key('O'); }));
   MessageBox(nullptr, "modal", "Frame", MB_OK);
   EXPECT_EQ(trail, "");
 }

@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QTimer>
 
 #include "platform/WinUser.h"
+#include "tests/qtmain/DialogDriver.h"
 
 namespace {
 
@@ -25,16 +25,16 @@ TEST(MessageBoxes, ShowIconCaptionAndTextWithoutOwner) {
     QString caption, text;
     QWidget* parent = reinterpret_cast<QWidget*>(1);
     bool modal = false;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    DialogDriver driver;
+    driver.Then(DialogDriver::Inspect([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
       ASSERT_TRUE(box);
       icon = box->icon();
       caption = box->windowTitle();
       text = box->text();
       parent = box->parentWidget();
       modal = box->isModal();
-      box->accept();
-    });
+    }));
     EXPECT_EQ(MessageBox(nullptr, "Two files required.", "Mivra", c.style), IDOK);
     EXPECT_EQ(icon, c.icon);
     EXPECT_EQ(caption, "Mivra");
@@ -55,10 +55,8 @@ TEST(MessageBoxes, ShowTheArrowAlsoUnderTheHourglass) {
     SCOPED_TRACE(hourglass);
     if (hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
     Qt::CursorShape during = Qt::BlankCursor;
-    QTimer::singleShot(0, [&] {
-      during = shown();
-      if (QWidget* box = QApplication::activeModalWidget()) qobject_cast<QMessageBox*>(box)->accept();
-    });
+    DialogDriver driver;
+    driver.Then(DialogDriver::Inspect([&](QWidget*) { during = shown(); }));
     MessageBox(nullptr, "Unable to read file x from disk.", "Mivra", MB_ICONEXCLAMATION);
     EXPECT_EQ(during, Qt::ArrowCursor);
     EXPECT_EQ(shown(), hourglass ? Qt::WaitCursor : Qt::ArrowCursor) << "as before the box";

@@ -270,7 +270,7 @@ TEST_P(BrushFailure, ShowsTheErrorBoxAndTheFrameStillWorks) {
   std::string text, caption;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   bool frameShown = true;
-  OnNextModal([&](QWidget* modal) {
+  driver.Then(DialogDriver::Inspect([&](QWidget* modal) {
     auto* box = qobject_cast<QMessageBox*>(modal);
     ASSERT_TRUE(box);
     text = box->text().toStdString();
@@ -278,7 +278,7 @@ TEST_P(BrushFailure, ShowsTheErrorBoxAndTheFrameStillWorks) {
     icon = box->icon();
     frameShown = app->Frame->GetWidget() && app->Frame->GetWidget()->isVisible();
     EXPECT_EQ(box->parentWidget(), nullptr);
-  });
+  }));
   Start();
   DisarmGdiFailure();
   EXPECT_EQ(text, "Error creating graphics brush");
@@ -293,7 +293,8 @@ TEST_P(BrushFailure, ShowsTheErrorBoxAndTheFrameStillWorks) {
   EXPECT_EQ(Window()->toolBarArea(Toolbar()), Qt::LeftToolBarArea);
 }
 
-INSTANTIATE_TEST_SUITE_P(EitherBrush, BrushFailure, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(EitherBrush, BrushFailure, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "Red" : "Black"; });
 
 }  // namespace
 

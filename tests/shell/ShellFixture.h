@@ -22,20 +22,7 @@
 #include "platform/GadgetStrip.h"
 #include "platform/TStatusBar.h"
 #include "shell/TMDIFileApp.h"
-
-// Runs action on the next modal dialog that opens (from a single-shot timer
-// that fires once the dialog's own loop runs), then closes that dialog.
-inline void OnNextModal(std::function<void(QWidget*)> action) {
-  QTimer::singleShot(0, [action] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) return;
-    action(modal);
-    if (auto* box = qobject_cast<QMessageBox*>(modal))
-      box->accept();
-    else
-      modal->close();
-  });
-}
+#include "tests/qtmain/DialogDriver.h"
 
 class ShellFixture : public ::testing::Test {
  protected:
@@ -87,5 +74,8 @@ class ShellFixture : public ::testing::Test {
     QApplication::processEvents();
   }
 
+  // Drives the dialogs a test expects; declared first so that it outlives
+  // the application and sees every dialog of the test.
+  DialogDriver driver;
   std::unique_ptr<TMDIFileApp> app;
 };

@@ -1,6 +1,11 @@
 // Drives the modal dialogs that a command opens: each step runs once the
 // next modal dialog is up, inside that dialog's own event loop, and is
-// expected to end it.
+// expected to end it. The driver looks for the dialog from a timer (it
+// need not be up yet when the step is queued, nor at the first look), and
+// the test program's ModalWatchdog fails the test and rejects the dialog
+// when a step leaves it open or a dialog comes that no step expected. A
+// driver destroyed with steps still queued fails the test: the dialogs
+// they were for never came.
 #pragma once
 
 #include <deque>
@@ -14,12 +19,23 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
+
+#include "tests/qtmain/ModalWatchdog.h"
 
 class DialogDriver {
  public:
   using Step = std::function<void(QWidget* dialog)>;
+
+  DialogDriver() = default;
+  DialogDriver(const DialogDriver&) = delete;
+  DialogDriver& operator=(const DialogDriver&) = delete;
+  ~DialogDriver() {
+    if (!steps_.empty()) ADD_FAILURE() << steps_.size() << " expected dialog(s) never came";
+  }
 
   // Queues a step for the next modal dialog to come up.
   void Then(Step step) {
@@ -27,6 +43,20 @@ class DialogDriver {
     Arm();
   }
   bool Done() const { return steps_.empty(); }
+
+  // Any dialog: runs check on it, then ends it as its default button would
+  // (a message box) or as its caption's close button does (any other).
+  static Step Inspect(std::function<void(QWidget*)> check) {
+    return [check = std::move(check)](QWidget* w) {
+      QPointer<QWidget> dialog = w;
+      check(w);
+      if (dialog.isNull() || !dialog->isVisible()) return;
+      if (auto* box = qobject_cast<QMessageBox*>(dialog.data()))
+        box->accept();
+      else
+        dialog->close();
+    };
+  }
 
   // Steps for file dialogs: note what the dialog shows, then choose a file by
   // typing its name and pressing Enter, or cancel.
@@ -122,12 +152,12 @@ class DialogDriver {
   }
   void Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal->property("mivraDriven").toBool()) {
+    if (modal == nullptr || modal->property(mivra_test::kDrivenProperty).toBool()) {
       // Not up yet: look again on the next turn of the event loop.
       QTimer::singleShot(1, &context_, [this] { Poll(); });
       return;
     }
-    modal->setProperty("mivraDriven", true);
+    modal->setProperty(mivra_test::kDrivenProperty, true);
     Step step = std::move(steps_.front());
     steps_.pop_front();
     armed_ = false;
