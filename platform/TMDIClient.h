@@ -25,6 +25,9 @@ class TMDIClient : public TWindow {
 
   bool Find(TEventInfo& info) override;
   QWidget* CreateWidget(QWidget* parentWidget) override;
+  // Answers WM_MDIGETACTIVE with the active child's handle (null for none),
+  // and the rest as every window does.
+  LRESULT WindowMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
  private:
   static const TResponseTable<TMDIClient>& Table();
