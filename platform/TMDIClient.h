@@ -7,6 +7,11 @@
 //
 // It answers the MDI commands cascade (24361), tile (24362) and close all
 // (24365), enabled while a child exists.
+//
+// The client and its children need each other, as the system's MDI client
+// and children do: the client finds, activates and arranges its children,
+// and a child makes its window inside its client's area. Their sources
+// include each other's headers; the headers know each other by declarations.
 #pragma once
 
 #include "platform/TResponseTable.h"
