@@ -22,8 +22,6 @@ class DialogWidget : public QDialog {
   // parent may be null. The template must outlive nothing: it is read here.
   DialogWidget(const TDialogRes& dialog, QWidget* parent);
 
-  const DialogUnits& Units() const { return units_; }
-
   // The first control with the given identifier, or null.
   QWidget* Control(int id) const;
   // The identifier a control was given by its template; -1 for a widget that

@@ -18,6 +18,7 @@
 
 #include "platform/EditControlLayout.h"
 #include "platform/EditControlText.h"
+#include "platform/SharedPaletteScrollBar.h"
 
 namespace {
 
@@ -54,6 +55,10 @@ EditControl::EditControl(QWidget* parent) : QPlainTextEdit(parent) {
   // is at the top, and break the fixed pitch.
   doc->setDocumentMargin(0);
   setDocument(doc);
+  // The control's palette (ApplyPalette) is its own; its scroll bars must not
+  // leave pixmaps cached under it behind (SharedPaletteScrollBar.h).
+  setVerticalScrollBar(new SharedPaletteScrollBar(Qt::Vertical));
+  setHorizontalScrollBar(new SharedPaletteScrollBar(Qt::Horizontal));
   setLineWrapMode(QPlainTextEdit::NoWrap);
 
   // A one-pixel border (WS_BORDER), whole on all four sides; the text area
@@ -87,13 +92,11 @@ EditControl::EditControl(QWidget* parent) : QPlainTextEdit(parent) {
   connect(this, &QPlainTextEdit::updateRequest, this, [this] { NoteScroll(); });
 }
 
-// The control's own palette (ApplyPalette) is a new palette for every
-// control, and its scroll bars inherit it; the style caches the pixmaps it
-// paints them with in QPixmapCache under keys that include the palette's
-// cache key, which no widget will ever have again once the control is gone.
-// Left there, they would grow the cache by some 10 KB with every comparison
-// window until the cache's limit; the cache cannot drop entries by palette,
-// so it is emptied, and what is still in use is painted again on demand.
+// Pixmaps that the style cached for painting widgets that are gone (a closed
+// comparison window's, the file dialogs' before it) are keyed by palettes no
+// widget has any more and would stay until the cache's limit, some 10 MB. A
+// pane going is when they stop being of use: the cache is emptied, and what
+// is still shown is painted again on demand.
 EditControl::~EditControl() { QPixmapCache::clear(); }
 
 int EditControl::LineHeightOf(const QFont& font) {

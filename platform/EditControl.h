@@ -46,8 +46,7 @@ class EditControl : public QPlainTextEdit, public WindowMessageTarget {
   Q_OBJECT
  public:
   explicit EditControl(QWidget* parent = nullptr);
-  // Also drops what the style cached for painting this control (see the
-  // palette in EditControl.cpp).
+  // Empties Qt's pixmap cache (see EditControl.cpp).
   ~EditControl() override;
 
   // tmHeight + tmExternalLeading of font: ascent + descent + max(leading, 0).

@@ -1,59 +1,27 @@
 #include "platform/Resources.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <cassert>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
-#include "platform/ResourceScript.h"
+#include "platform/ResourceSet.h"
 
-// The script and its images are compiled into the program by
-// resources/CMakeLists.txt as the Qt resource "mivra" under this prefix.
+// The images are compiled into the program by resources/CMakeLists.txt as the
+// Qt resource "mivra" under this prefix; the script names them relative to
+// itself, which is relative to this prefix.
 static const char kResourceRoot[] = ":/mivra/";
 
-// Defined by the resource compiler's output for the resource "mivra".
+// Defined by the Qt resource compiler's output for the resource "mivra".
 int qInitResources_mivra();
 
 namespace {
 
-[[noreturn]] void Die(const std::string& message) {
-  // The script is our own file, built into the program: a fault in it is a
-  // build fault, and the program must not run on with half its resources.
-  std::fprintf(stderr, "mivra: %s\n", message.c_str());
-  std::fflush(stderr);
-  std::abort();
-}
-
-void CheckFiles(const std::map<int, std::string>& files, const char* kind) {
-  for (const auto& [id, file] : files) {
-    if (!QFile::exists(QString::fromUtf8(kResourceRoot + file)))
-      Die(std::string("mivra.rc: ") + kind + " " + std::to_string(id) + " names \"" + file +
-          "\", which is not among the embedded resources");
-  }
-}
-
-TResourceSet LoadResources() {
-  // Registering by hand pulls the resource data in even when the platform
-  // is linked as a static library, where nothing else refers to it.
-  qInitResources_mivra();
-
-  QFile file(QString::fromUtf8(kResourceRoot) + "mivra.rc");
-  if (!file.open(QIODevice::ReadOnly)) Die("the resource script mivra.rc is not embedded");
-  QByteArray text = file.readAll();
-  TResourceSet set;
-  std::string error;
-  if (!ParseResourceScript(text.toStdString(), set, error)) Die("mivra.rc: " + error);
-  CheckFiles(set.bitmapFiles, "bitmap");
-  CheckFiles(set.iconFiles, "icon");
-  return set;
-}
-
 const TResourceSet& Resources() {
-  static const TResourceSet set = LoadResources();
-  return set;
+  // Registering by hand pulls the image data in even when the platform is
+  // linked as a static library, where nothing else refers to it.
+  static const bool registered = (qInitResources_mivra(), true);
+  (void)registered;
+  return CompiledResources();
 }
 
 template <class Map>

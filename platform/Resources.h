@@ -1,7 +1,9 @@
 // The program's resources, looked up by number: string table, menus,
 // accelerator tables, dialog templates, bitmaps, icons and the version block.
-// They are compiled from the resource script resources/mivra.rc (and the image
-// files it names) into the program, and parsed once, on first use.
+// The resource compiler (tools/rc) turns the resource script resources/mivra.rc
+// into tables during the build; the image files it names are embedded beside
+// them. A fault in the script fails the build, so every lookup below reads
+// tables that are known to be whole.
 //
 // This header includes no Qt. Every pointer returned stays valid for the life
 // of the program; nothing is ever removed. A lookup of an unknown number gives
@@ -24,16 +26,18 @@ struct TMenuItemRes {
   bool checked = false;
   bool grayed = false;
   std::vector<TMenuItemRes> items;  // a Popup's entries, in order
+  friend bool operator==(const TMenuItemRes&, const TMenuItemRes&) = default;
 };
 
 struct TMenuRes {
   int id = 0;
   std::vector<TMenuItemRes> popups;  // the menu bar's popups, in order
+  friend bool operator==(const TMenuRes&, const TMenuRes&) = default;
 };
 
 // One accelerator. key is a virtual-key code: for letters and digits the
 // upper-case ASCII code ('O' for Ctrl+O); QtKeyOfVirtualKey (VirtualKey.h)
-// gives its Qt key, which is never 0 for a parsed table.
+// gives its Qt key, which is never 0 for a compiled table.
 struct TAccelRes {
   int key = 0;
   bool ctrl = false;
@@ -41,11 +45,13 @@ struct TAccelRes {
   bool alt = false;
   int command = 0;
   bool noInvert = false;  // no menu-bar highlight
+  friend bool operator==(const TAccelRes&, const TAccelRes&) = default;
 };
 
 struct TAccelTableRes {
   int id = 0;
   std::vector<TAccelRes> entries;
+  friend bool operator==(const TAccelTableRes&, const TAccelTableRes&) = default;
 };
 
 // A control of a dialog template. Coordinates are dialog units.
@@ -55,6 +61,7 @@ struct TDialogItemRes {
   std::string text;         // for an SS_ICON static: the icon's number in decimal
   int x = 0, y = 0, cx = 0, cy = 0;
   DWORD style = 0;          // WS_*, SS_*, BS_* bits, WS_CHILD | WS_VISIBLE included
+  friend bool operator==(const TDialogItemRes&, const TDialogItemRes&) = default;
 };
 
 struct TDialogRes {
@@ -65,6 +72,7 @@ struct TDialogRes {
   std::string fontName;
   int fontPoints = 0;
   std::vector<TDialogItemRes> items;  // in template order
+  friend bool operator==(const TDialogRes&, const TDialogRes&) = default;
 };
 
 const std::string* FindStringRes(int id);

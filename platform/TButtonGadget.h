@@ -18,7 +18,7 @@ class TButtonGadget : public TGadget {
 
   TButtonGadget(TResId glyphResId, int id, TType type = Command, bool enabled = false, TState state = Up,
                 bool repeat = false)
-      : TGadget(id, Raised), GlyphResId(glyphResId), Type(type), Enabled(enabled), State(state), Repeat(repeat) {}
+      : TGadget(id), GlyphResId(glyphResId), Type(type), Enabled(enabled), State(state), Repeat(repeat) {}
 
   TResId GetGlyphResId() const { return GlyphResId; }
   TType GetButtonType() const { return Type; }

@@ -16,19 +16,11 @@ class TCommandEnabler {
   explicit TCommandEnabler(int id) : Id(id) {}
 
   int GetId() const { return Id; }
-  void Enable(bool enable = true) {
-    Enabled = enable;
-    Handled = true;
-  }
-  void SetCheck(int state) {
-    Check = state;
-    Handled = true;
-  }
+  void Enable(bool enable = true) { Enabled = enable; }
+  void SetCheck(int state) { Check = state; }
 
   bool GetEnabled() const { return Enabled; }
   int GetCheck() const { return Check; }  // NoCheck, Unchecked, Checked or Indeterminate
-  // True once an enabler has answered (Enable or SetCheck called).
-  bool GetHandled() const { return Handled; }
 
   // For the route: the answer when no enabler spoke.
   void SetRouteDefault(bool enabled) { Enabled = enabled; }
@@ -37,5 +29,4 @@ class TCommandEnabler {
   int Id;
   bool Enabled = true;
   int Check = NoCheck;
-  bool Handled = false;
 };

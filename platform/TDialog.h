@@ -38,8 +38,6 @@ class TDialog : public TWindow {
 
   virtual void EvPaint();
 
-  TResId GetResId() const { return ResId; }
-
   QWidget* CreateWidget(QWidget* parentWidget) override;
 
  protected:

@@ -36,7 +36,6 @@ class TFrameWindow : public TWindow {
   // The window's icon: icon resource iconId (module is not used: every
   // resource is the program's). Applied at once if the window exists.
   bool SetIcon(TModule* module, TResId iconId);
-  TResId GetIconId() const { return IconId; }
 
   // See the route above. ExecuteCommand returns true when a handler ran.
   bool ExecuteCommand(int id);

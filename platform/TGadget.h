@@ -7,15 +7,13 @@ class TGadget {
  public:
   enum TBorderStyle { None, Plain, Raised, Recessed, Embossed };
 
-  explicit TGadget(int id = 0, TBorderStyle borderStyle = None) : Id(id), BorderStyle(borderStyle) {}
+  explicit TGadget(int id = 0) : Id(id) {}
   virtual ~TGadget() = default;
   TGadget(const TGadget&) = delete;
   TGadget& operator=(const TGadget&) = delete;
 
   int GetId() const { return Id; }
-  TBorderStyle GetBorderStyle() const { return BorderStyle; }
 
  private:
   int Id;
-  TBorderStyle BorderStyle;
 };

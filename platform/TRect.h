@@ -9,7 +9,6 @@ class TRect : public RECT {
   TRect(int l, int t, int r, int b) : RECT{l, t, r, b} {}
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
-  bool IsEmpty() const { return right <= left || bottom <= top; }
   bool operator==(const TRect& o) const {
     return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
   }

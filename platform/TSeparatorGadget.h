@@ -6,7 +6,7 @@
 
 class TSeparatorGadget : public TGadget {
  public:
-  explicit TSeparatorGadget(int size = 6) : TGadget(0, None), Size(size) {}
+  explicit TSeparatorGadget(int size = 6) : TGadget(0), Size(size) {}
   int GetSize() const { return Size; }
 
  private:

@@ -17,7 +17,6 @@ class TStatic : public TWindow {
   void SetText(const char* text);
   // GetWindowText of the control (WinDialog.h).
   int GetText(char* buf, int max) const;
-  UINT GetTextLimit() const { return TextLimit; }
 
   // The dialog's control with this object's identifier; null when the
   // dialog has none, which makes Create fail.

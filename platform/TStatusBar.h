@@ -33,12 +33,10 @@ class TStatusBar : public TWindow {
   // Shows hint over the text; null clears the hint. An empty hint blanks the
   // area while it lasts.
   void SetHintText(const char* hint);
-  bool IsHintShown() const { return HintShown; }
   // What the message area shows now: the hint while one is shown, else the
   // text.
   std::string GetShownText() const;
 
-  TGadget::TBorderStyle GetBorderStyle() const { return BorderStyle; }
   const TGadgetWindowFont& GetFont() const { return Font; }
 
   QWidget* CreateWidget(QWidget* parentWidget) override;

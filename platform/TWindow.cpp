@@ -160,12 +160,6 @@ void TWindow::RemoveChild(TWindow* child) {
 
 TApplication* TWindow::GetApplication() const { return TApplication::Current(); }
 
-TWindow* TWindow::ChildWithId(int id) const {
-  for (TWindow* child : Children)
-    if (child->Attr.Id == id) return child;
-  return nullptr;
-}
-
 TWindow* TWindow::FromWidget(const QWidget* widget) {
   if (!widget) return nullptr;
   QVariant v = widget->property(kWindowProperty);
@@ -274,17 +268,6 @@ void TWindow::Show(int cmdShow) {
     case SW_SHOWNORMAL: w->showNormal(); break;
     default: w->show(); break;
   }
-}
-
-bool TWindow::IsWindowVisible() const {
-  QWidget* w = GetWidget();
-  return w && w->isVisible();
-}
-
-TRect TWindow::GetClientRect() const {
-  QWidget* w = GetWidget();
-  if (!w) return TRect();
-  return TRect(0, 0, w->width(), w->height());
 }
 
 void TWindow::Invalidate(bool) {

@@ -69,7 +69,6 @@ class TWindow : public TEventHandler {
   HWND HWindow = nullptr;
   TWindowAttr Attr;
 
-  HWND GetHandle() const { return HWindow; }
   TWindow* GetParent() const { return Parent; }
   // Moves the object under another parent (decorations on insertion). Only
   // before Create.
@@ -77,8 +76,6 @@ class TWindow : public TEventHandler {
   TModule* GetModule() const { return Module; }
   TApplication* GetApplication() const;
   const std::vector<TWindow*>& GetChildren() const { return Children; }
-  TWindow* ChildWithId(int id) const;
-  const char* GetTitle() const { return Title.c_str(); }
 
   // Makes the window (see above). The parent's window must exist. Returns
   // false if the window could not be made. Does nothing and returns true when
@@ -111,8 +108,6 @@ class TWindow : public TEventHandler {
   void SetCaption(const char* title);
   std::string GetCaption() const;
   void Show(int cmdShow);
-  bool IsWindowVisible() const;
-  TRect GetClientRect() const;
   void Invalidate(bool erase = true);
   void InvalidateRect(const TRect& rect, bool erase = true);
   void UpdateWindow();

@@ -55,27 +55,43 @@ const TResponseTable<TMDIFileApp>& TMDIFileApp::Table() {
 bool TMDIFileApp::Find(TEventInfo& info) { return Table().Find(this, info) || TApplication::Find(info); }
 
 void TMDIFileApp::InitMainWindow() {
+  CreateFrame();
+  CreateToolbar();
+  CreateStatusBar();
+  SetUpFileDialogs();
+  CreateBrushes();
+}
+
+void TMDIFileApp::CreateFrame() {
   Client = new TMDIClient;
   Frame = new TDecoratedMDIFrame(GetName(), MENU_FRAME, *Client, true);
   SetMainWindow(Frame);
   Frame->Attr.AccelTable = ACCEL_FRAME;
   Frame->SetMenuDescr(TMenuDescr(MENU_FRAME, 1, 0, 1, 0, 0, 1));
   Frame->SetIcon(this, ICO_MAIN);
+}
 
+void TMDIFileApp::CreateToolbar() {
   HintMode = 1;
   ControlBar = BuildControlBar(Frame, TControlBar::Horizontal);
   ToolbarPos = 0;
   Frame->Insert(*ControlBar, ToolbarLocations[0]);
+}
 
+void TMDIFileApp::CreateStatusBar() {
   StatusBar = std::make_unique<TStatusBar>(nullptr, TGadget::Recessed, 0,
                                            TGadgetWindowFont(kGadgetFontPoints, false, false));
   Frame->Insert(*StatusBar, TDecoratedMDIFrame::Bottom);
+}
 
+void TMDIFileApp::SetUpFileDialogs() {
   FileData.Flags = kFileDialogFlags;
   char filter[kFilterBufferSize];
   LoadString(IDS_FILEFILTER, filter, kFilterBufferSize);
   FileData.SetFilter(filter);
+}
 
+void TMDIFileApp::CreateBrushes() {
   CurrentDiffBrush = CreateSolidBrush(RGB(255, 0, 0));
   OtherDiffBrush = CreateSolidBrush(RGB(0, 0, 0));
   if (!CurrentDiffBrush || !OtherDiffBrush) MessageBox(nullptr, "Error creating graphics brush", "Mivra", MB_ICONHAND);

@@ -51,12 +51,27 @@ class TMDIFileApp : public TApplication {
       TDecoratedMDIFrame::Top, TDecoratedMDIFrame::Left, TDecoratedMDIFrame::Right};
 
  protected:
+  // Builds the main window in the steps below, in this order.
   void InitMainWindow() override;
   // A new toolbar with the program's thirteen gadgets, tiled in direction;
   // parent is the frame it will decorate.
   std::unique_ptr<TControlBar> BuildControlBar(TWindow* parent, TControlBar::TTileDirection direction);
 
  private:
+  // The steps of InitMainWindow. The frame comes first: the toolbar and the
+  // status bar are inserted into it.
+  // The MDI client, and the frame with its menu, accelerators and icon, set
+  // as the main window.
+  void CreateFrame();
+  // The toolbar along the top, in press-hint mode.
+  void CreateToolbar();
+  // The status bar along the bottom.
+  void CreateStatusBar();
+  // The file dialogs' flags and first filter.
+  void SetUpFileDialogs();
+  // The connector strip's brushes; a message box says if they failed.
+  void CreateBrushes();
+
   static const TResponseTable<TMDIFileApp>& Table();
 
   // Hint mode and toolbar position (ViewCommands.cpp).

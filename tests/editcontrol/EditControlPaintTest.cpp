@@ -1,7 +1,12 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPalette>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <memory>
+#include <vector>
 
+#include "platform/SharedPaletteScrollBar.h"
 #include "tests/editcontrol/EditControlFixture.h"
 
 namespace {
@@ -150,3 +155,41 @@ TEST_F(EditControlPaint, SelectionInsideALineCoversOnlyItsCharacters) {
 }
 
 }  // namespace
+
+// The control's scroll bars hand the style a palette shared among scroll
+// bars of the same colours (the style caches its pixmaps under the palette's
+// key, so that closed controls leave nothing behind): equal colours give one
+// key, other colours their own palette, unmixed, whatever painted between.
+class TOpenScrollBar : public SharedPaletteScrollBar {
+ public:
+  TOpenScrollBar() : SharedPaletteScrollBar(Qt::Vertical) {}
+  QPalette StylePalette() const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return option.palette;
+  }
+};
+
+TEST(EditControlScrollBarLook, EqualColoursShareOnePaletteOthersKeepTheirs) {
+  QPalette red = QApplication::palette();
+  red.setColor(QPalette::Button, QColor(200, 0, 0));
+  QPalette control = QApplication::palette();  // as a control sets its own
+  control.setBrush(QPalette::Active, QPalette::Highlight, Qt::transparent);
+  std::vector<std::unique_ptr<TOpenScrollBar>> bars;
+  auto bar = [&](const QPalette& p) {
+    bars.push_back(std::make_unique<TOpenScrollBar>());
+    QPalette own = p;
+    own.setColor(QPalette::Light, p.color(QPalette::Light));  // an object of its own
+    bars.back()->setPalette(own);
+    return bars.back()->StylePalette();
+  };
+  const QPalette a = bar(control), b = bar(red), c = bar(control), d = bar(red), e = bar(control);
+  EXPECT_NE(bars[0]->palette().cacheKey(), bars[2]->palette().cacheKey()) << "the fixture shares nothing";
+  EXPECT_EQ(a.cacheKey(), c.cacheKey());
+  EXPECT_EQ(a.cacheKey(), e.cacheKey());
+  EXPECT_EQ(b.cacheKey(), d.cacheKey());
+  EXPECT_NE(a.cacheKey(), b.cacheKey());
+  EXPECT_EQ(b.color(QPalette::Button), QColor(200, 0, 0));
+  EXPECT_EQ(a.color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+  EXPECT_EQ(a.brush(QPalette::Active, QPalette::Highlight).color().alpha(), 0);
+}

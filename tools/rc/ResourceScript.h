@@ -1,7 +1,7 @@
 // The resource script: a small RC-like text language in which the program's
-// resources are written (resources/mivra.rc), and its parser. The parser needs
-// no Qt; platform/Resources.cpp feeds it the embedded script once and serves
-// the lookups of Resources.h from the tables it fills.
+// resources are written (resources/mivra.rc), and its parser. The parser runs
+// in the resource compiler (main.cpp here) during the build; the program only
+// ever sees the tables the compiler generates from its result.
 //
 // The language, statement by statement (keywords are upper case; BEGIN/END
 // may also be written { and }; // and /* */ are comments):
@@ -39,27 +39,27 @@
 // Nothing is implied: a dialog control's styles are exactly those written.
 #pragma once
 
-#include <cstdint>
-#include <map>
+#include <functional>
 #include <string>
-#include <vector>
 
-#include "platform/Resources.h"
+#include "platform/ResourceSet.h"
 
-// Everything one script defines, keyed by resource number.
-struct TResourceSet {
-  std::map<int, std::string> strings;
-  std::map<int, TMenuRes> menus;
-  std::map<int, TAccelTableRes> accelTables;
-  std::map<int, TDialogRes> dialogs;
-  std::map<int, std::string> bitmapFiles;  // as written: relative to the script
-  std::map<int, std::string> iconFiles;
-  std::vector<std::uint8_t> versionBlock;  // empty without a VERSIONINFO
-  int versionId = 0;
+// Where a script is malformed: its line, counted from 1, and what is wrong.
+struct TScriptFault {
+  int line = 0;
+  std::string message;
 };
 
-// Parses text into out. On a malformed script returns false and sets error to
-// "line N: what is wrong" (N counted from 1); out is then unspecified. A
-// resource number defined twice for the same kind of resource is an error, and
-// so is a second VERSIONINFO.
+// Says whether a BITMAP or ICON statement may name this file (as written in
+// the script). Without one, every file name is taken.
+using TImageCheck = std::function<bool(const std::string& file)>;
+
+// Parses text into out. On a malformed script returns false and fills fault;
+// out is then unspecified. A resource number defined twice for the same kind
+// of resource is an error, and so is a second VERSIONINFO, and so is an image
+// that imageKnown refuses.
+bool ParseResourceScript(const std::string& text, TResourceSet& out, TScriptFault& fault,
+                         const TImageCheck& imageKnown = {});
+
+// The same, with the fault given as "line N: what is wrong".
 bool ParseResourceScript(const std::string& text, TResourceSet& out, std::string& error);

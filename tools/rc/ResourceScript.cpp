@@ -1,11 +1,12 @@
-#include "platform/ResourceScript.h"
+#include "tools/rc/ResourceScript.h"
 
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 
-#include "platform/ResourceScriptVersion.h"
+#include "tools/rc/ResourceScriptVersion.h"
 #include "platform/VirtualKey.h"
 
 namespace {
@@ -18,13 +19,8 @@ struct TToken {
   int line = 0;
 };
 
-struct TScriptError {
-  int line;
-  std::string message;
-};
-
 [[noreturn]] void Fail(int line, std::string message) {
-  throw TScriptError{line, std::move(message)};
+  throw TScriptFault{line, std::move(message)};
 }
 
 const char* Describe(TToken::Type t) {
@@ -174,7 +170,8 @@ const std::map<std::string, long long>& KnownConstants() {
 
 class TParser {
  public:
-  TParser(std::vector<TToken> tokens, TResourceSet& out) : tokens_(std::move(tokens)), out_(out) {}
+  TParser(std::vector<TToken> tokens, TResourceSet& out, const TImageCheck& imageKnown)
+      : tokens_(std::move(tokens)), out_(out), imageKnown_(imageKnown) {}
 
   void Script() {
     while (Peek().type != TToken::Eof) Statement();
@@ -275,21 +272,29 @@ class TParser {
       Accelerators(id);
     } else if (kind.text == "BITMAP") {
       CheckNew(out_.bitmapFiles, id, line, "bitmap");
-      out_.bitmapFiles[id] = String();
+      out_.bitmapFiles[id] = ImageFile("bitmap", id);
     } else if (kind.text == "ICON") {
       CheckNew(out_.iconFiles, id, line, "icon");
-      out_.iconFiles[id] = String();
+      out_.iconFiles[id] = ImageFile("icon", id);
     } else if (kind.text == "DIALOG") {
       CheckNew(out_.dialogs, id, line, "dialog");
       Dialog(id);
     } else if (kind.text == "VERSIONINFO") {
       if (versionSeen_) Fail(line, "a second VERSIONINFO");
       versionSeen_ = true;
-      out_.versionId = id;
       VersionInfo();
     } else {
       Fail(kind.line, "unknown resource kind \"" + kind.text + "\"");
     }
+  }
+
+  std::string ImageFile(const char* kind, int id) {
+    const int line = Peek().line;
+    std::string file = String();
+    if (imageKnown_ && !imageKnown_(file))
+      Fail(line, std::string(kind) + " " + std::to_string(id) + " names \"" + file +
+                     "\", which is not among the embedded images");
+    return file;
   }
 
   void StringTable() {
@@ -501,6 +506,7 @@ class TParser {
   std::vector<TToken> tokens_;
   std::size_t pos_ = 0;
   TResourceSet& out_;
+  const TImageCheck& imageKnown_;
   std::map<std::string, long long> defines_;
   bool versionSeen_ = false;
   TFixedVersionInfo fixed_;
@@ -509,13 +515,21 @@ class TParser {
 
 }  // namespace
 
-bool ParseResourceScript(const std::string& text, TResourceSet& out, std::string& error) {
+bool ParseResourceScript(const std::string& text, TResourceSet& out, TScriptFault& fault,
+                         const TImageCheck& imageKnown) {
   try {
-    TParser parser(Tokenize(text), out);
+    TParser parser(Tokenize(text), out, imageKnown);
     parser.Script();
-  } catch (const TScriptError& e) {
-    error = "line " + std::to_string(e.line) + ": " + e.message;
+  } catch (const TScriptFault& f) {
+    fault = f;
     return false;
   }
   return true;
+}
+
+bool ParseResourceScript(const std::string& text, TResourceSet& out, std::string& error) {
+  TScriptFault fault;
+  if (ParseResourceScript(text, out, fault)) return true;
+  error = "line " + std::to_string(fault.line) + ": " + fault.message;
+  return false;
 }

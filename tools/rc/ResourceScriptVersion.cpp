@@ -1,4 +1,4 @@
-#include "platform/ResourceScriptVersion.h"
+#include "tools/rc/ResourceScriptVersion.h"
 
 #include <cassert>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ResourceScriptVersion.h"
+#include "tools/rc/ResourceScriptVersion.h"
 #include "platform/Resources.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The resource script parser on small scripts: what each statement yields,
 // and that a malformed script is refused with the line of its fault.
-#include "platform/ResourceScript.h"
+#include "tools/rc/ResourceScript.h"
 
 #include <gtest/gtest.h>
 
