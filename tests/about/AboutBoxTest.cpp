@@ -20,6 +20,7 @@
 #include "platform/WinDialog.h"
 #include "platform/WinGdi.h"
 #include "shell/quorvelAboutDlg.h"
+#include "tests/qtmain/DevicePixels.h"
 #include "tests/qtmain/DialogDriver.h"
 
 namespace {
@@ -37,26 +38,26 @@ std::string Texts(HWND dialog) {
 
 QImage Logo() { return QImage(QString::fromStdString(FindBitmapResPath(BMP_LOGO))).convertToFormat(QImage::Format_RGB32); }
 
-// How many pixels of the logo's part that lies inside area (an image of the
-// logo control, whose top-left corner is the logo's) differ from the logo.
-int LogoMismatches(const QImage& area) {
-  QImage logo = Logo();
-  QImage shown = area.convertToFormat(QImage::Format_RGB32);
-  int mismatches = 0;
-  for (int y = 0; y < std::min(logo.height(), shown.height()); ++y)
-    for (int x = 0; x < std::min(logo.width(), shown.width()); ++x)
-      if (logo.pixel(x, y) != shown.pixel(x, y)) ++mismatches;
-  return mismatches;
+// How many device pixels of the logo's part that lies inside control (a
+// logical rect of shown, whose top-left corner is the logo's) differ from
+// the logo. shown is at any device pixel ratio: each device pixel has to be
+// of the colour of a logo pixel it overlaps, so at an integer ratio every
+// logo pixel is a solid block, and at 1.5 no colour is blended.
+int LogoMismatches(const QImage& shown, const QRect& control) {
+  const QImage logo = Logo();
+  const QImage opaque = shown.convertToFormat(QImage::Format_RGB32);
+  const QRect area = QRect(control.topLeft(), logo.size()) & control & QRect(QPoint(), mivra_test::LogicalSize(shown));
+  return mivra_test::NotFromReference(opaque, logo, mivra_test::DeviceInside(opaque, area), control.topLeft());
 }
+int LogoMismatches(const QImage& drawing) { return LogoMismatches(drawing, drawing.rect()); }
 
 QWidget* LogoControl(HWND dialog) { return WidgetOf(GetDlgItem(dialog, IDC_LOGO)); }
 
-// The logo control as the box shows it: a grab of the whole box (which
-// paints the box, then its controls), cut to the control.
-QImage ShownLogoControl(HWND dialog) {
-  QWidget* box = WidgetOf(dialog);
-  QWidget* control = LogoControl(dialog);
-  return box->grab().toImage().copy(control->geometry());
+// How many device pixels of the logo control, as the box shows it, differ
+// from the logo: a grab of the whole box (which paints the box, then its
+// controls), read where the control lies.
+int ShownLogoMismatches(HWND dialog) {
+  return LogoMismatches(WidgetOf(dialog)->grab().toImage(), LogoControl(dialog)->geometry());
 }
 
 // The program's block with its translation entry stored language first.
@@ -169,12 +170,12 @@ TEST_F(AboutBox, DrawsTheLogoAgainAfterEveryRepaint) {
   int result = RunBox(
       box,
       [](HWND dialog) {
-        EXPECT_EQ(0, LogoMismatches(ShownLogoControl(dialog))) << "shown after set-up";
+        EXPECT_EQ(0, ShownLogoMismatches(dialog)) << "shown after set-up";
         for (int round = 0; round < 2; ++round) {
           InvalidateRect(GetDlgItem(dialog, IDC_LOGO), nullptr, TRUE);
           EXPECT_GT(LogoMismatches(RetainedDrawing::Of(LogoControl(dialog), false)->Image()), 0)
               << "invalidating erases the drawing";
-          EXPECT_EQ(0, LogoMismatches(ShownLogoControl(dialog))) << "round " << round;
+          EXPECT_EQ(0, ShownLogoMismatches(dialog)) << "round " << round;
         }
         // Drawing in the box's paint does not ask for another paint, which
         // would repaint the box without end.

@@ -24,6 +24,7 @@
 #include "platform/WinBitmap.h"
 #include "platform/WinDialog.h"
 #include "platform/WinGdi.h"
+#include "tests/qtmain/DevicePixels.h"
 
 namespace {
 
@@ -136,11 +137,14 @@ HBITMAP QuarterBitmap(int w, int h) {
   return AddGdiObject(bitmap);
 }
 
-// What a window shows: its own painting with its retained drawing over it.
+// What a window shows: its own painting with its retained drawing over it,
+// at the program's device pixel ratio.
 QImage Shown(QWidget* window) {
   window->show();
   return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
+// The colour of logical pixel (x, y) of what a window shows.
+QRgb ShownAt(const QImage& shown, int x, int y) { return mivra_test::At(shown, QPoint(x, y)); }
 
 TEST(DeviceContexts, ABitmapDrawnIntoAWindowIsClippedToItAndStaysUntilInvalidated) {
   QWidget window;
@@ -174,21 +178,23 @@ TEST(DeviceContexts, ABitmapDrawnIntoAWindowIsClippedToItAndStaysUntilInvalidate
   EXPECT_EQ(1, ReleaseDC(wnd, dc));
 
   QImage shown = Shown(&window);
-  EXPECT_EQ(QColor(Qt::white).rgb(), shown.pixel(4, 10));
-  EXPECT_EQ(QColor(Qt::red).rgb(), shown.pixel(5, 0));
-  EXPECT_EQ(QColor(Qt::red).rgb(), shown.pixel(24, 19));
-  EXPECT_EQ(QColor(Qt::green).rgb(), shown.pixel(25, 0));
-  EXPECT_EQ(QColor(Qt::green).rgb(), shown.pixel(29, 19));
+  EXPECT_EQ(QColor(Qt::white).rgb(), ShownAt(shown, 4, 10));
+  EXPECT_EQ(QColor(Qt::red).rgb(), ShownAt(shown, 5, 0));
+  EXPECT_EQ(QColor(Qt::red).rgb(), ShownAt(shown, 24, 19));
+  EXPECT_EQ(QColor(Qt::green).rgb(), ShownAt(shown, 25, 0));
+  EXPECT_EQ(QColor(Qt::green).rgb(), ShownAt(shown, 29, 19));
+  // At any ratio each of the bitmap's pixels is a block of its own colour.
+  EXPECT_EQ(0, mivra_test::StrayPixels(shown, shown.rect()));
   ASSERT_NE(nullptr, RetainedDrawing::Of(&window, false));
   EXPECT_EQ(QSize(30, 20), RetainedDrawing::Of(&window, false)->Image().size()) << "clipped";
 
   window.update();
-  EXPECT_EQ(QColor(Qt::red).rgb(), Shown(&window).pixel(5, 0)) << "a repaint keeps it";
+  EXPECT_EQ(QColor(Qt::red).rgb(), ShownAt(Shown(&window), 5, 0)) << "a repaint keeps it";
   RECT left{0, 0, 10, 20};
   InvalidateRect(wnd, &left, TRUE);
   shown = Shown(&window);
-  EXPECT_EQ(QColor(Qt::white).rgb(), shown.pixel(5, 0)) << "invalidating erases";
-  EXPECT_EQ(QColor(Qt::red).rgb(), shown.pixel(10, 0)) << "outside the rectangle it stays";
+  EXPECT_EQ(QColor(Qt::white).rgb(), ShownAt(shown, 5, 0)) << "invalidating erases";
+  EXPECT_EQ(QColor(Qt::red).rgb(), ShownAt(shown, 10, 0)) << "outside the rectangle it stays";
   EXPECT_TRUE(DeleteObject(bitmap));
 }
 

@@ -36,6 +36,7 @@
 #include "shell/TMDIFileApp.h"
 #include "tests/qtmain/DialogDriver.h"
 #include "tests/editcontrol/QtPrinters.h"
+#include "tests/qtmain/DevicePixels.h"
 
 class CompareFixture : public testing::Test {
  protected:
@@ -97,11 +98,14 @@ class CompareFixture : public testing::Test {
     return SendMessage(pane->HWindow, msg, w, l);
   }
 
-  // The comparison window's client area as painted, panes included.
+  // The comparison window's client area as painted, panes included, at the
+  // device pixel ratio the program runs at (read it with DevicePixels.h).
+  // Saved as <saveAs>-r<ratio>.png when MIVRA_GRAB_DIR is set.
   QImage Grab(const char* saveAs = nullptr) const {
     const QImage img = Child()->GetWidget()->grab().toImage();
     const QByteArray dir = qgetenv("MIVRA_GRAB_DIR");
-    if (saveAs && !dir.isEmpty()) img.save(QString::fromLocal8Bit(dir) + "/" + saveAs + ".png");
+    if (saveAs && !dir.isEmpty())
+      img.save(QString("%1/%2-r%3.png").arg(QString::fromLocal8Bit(dir), saveAs).arg(img.devicePixelRatio()));
     return img;
   }
 

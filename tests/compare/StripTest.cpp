@@ -23,13 +23,16 @@ class PaintSpy : public QObject {
 class Strip : public CompareFixture {
  protected:
   // 'R' red, 'B' black, '.' the window colour, '?' anything else.
-  static char At(const QImage& img, int x, int y) {
-    if (y < 0 || y >= img.height()) return '-';
-    const QColor c = img.pixelColor(x, y);
-    if (c == QColor(255, 0, 0)) return 'R';
-    if (c == QColor(0, 0, 0)) return 'B';
-    if (c == QApplication::palette().color(QPalette::Base)) return '.';
+  static char Letter(QRgb c) {
+    if (c == qRgb(255, 0, 0)) return 'R';
+    if (c == qRgb(0, 0, 0)) return 'B';
+    if (c == QApplication::palette().color(QPalette::Base).rgb()) return '.';
     return '?';
+  }
+  // The letter of logical pixel (x, y) of a grab at any ratio.
+  static char At(const QImage& img, int x, int y) {
+    if (y < 0 || y >= mivra_test::LogicalSize(img).height()) return '-';
+    return Letter(mivra_test::At(img, QPoint(x, y)));
   }
   // The column x of the strip from row 0 down, one letter a row.
   std::string Column(const QImage& img, int x) const {
@@ -82,10 +85,16 @@ class Strip : public CompareFixture {
     }
     return checked;
   }
+  QRect StripRect() const {
+    return QRect(Child()->GetPaneWidth(), 0, Child()->GetRightPaneX() - Child()->GetPaneWidth(),
+                 Child()->GetWidget()->height());
+  }
+  // Every device pixel of the strip, not only those at logical centres.
   bool StripBlank(const QImage& img) const {
-    for (int x = Child()->GetPaneWidth(); x < Child()->GetRightPaneX(); ++x)
-      for (int y = 0; y < Child()->GetWidget()->height(); ++y)
-        if (At(img, x, y) != '.') return false;
+    const QRect device = mivra_test::DeviceInside(img, StripRect());
+    for (int y = device.top(); y <= device.bottom(); ++y)
+      for (int x = device.left(); x <= device.right(); ++x)
+        if (Letter(img.pixel(x, y) | 0xFF000000u) != '.') return false;
     return true;
   }
 };
@@ -146,6 +155,55 @@ TEST_F(Strip, BandsJoinTheLinesTheyStandForInTheirColours) {
     Command(CM_NEXTDIFF);
     Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
     Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+  }
+}
+
+// At any device pixel ratio the strip, the panes' borders and the selection
+// beside the text are drawn in logical pixels, each a block of device pixels
+// of its own colour (solid r x r at an integer ratio r): no band edge is
+// smeared into blended colours, moved by a device pixel or parted from the
+// border by a gap. The panes scrolled apart by a line, so that every band
+// slopes; one band red, two black.
+TEST_F(Strip, AtEveryRatioTheStripAndThePaneEdgesAreWholeLogicalPixels) {
+  auto [a, b] = ThreeShapes();
+  Open(Write("a", a), Write("b", b));
+  Command(CM_FIRSTDIFF);
+  Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+  Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+  Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(1, 0));
+  const QImage grab = Grab("strip-sloped");
+  const std::string left = Column(grab, Child()->GetPaneWidth());
+  ASSERT_NE(left.find('R'), std::string::npos) << left;
+  ASSERT_NE(left.find('B'), std::string::npos) << left;
+
+  const int height = Child()->GetWidget()->height();
+  struct Area {
+    std::string what;
+    QRect logical;
+  };
+  // With the panes' inner border columns.
+  std::vector<Area> areas = {
+      {"strip", QRect(Child()->GetPaneWidth() - 1, 0, Child()->GetRightPaneX() - Child()->GetPaneWidth() + 2, height)}};
+  for (const EditControl* pane : {Left(), Right()}) {
+    const QRect g = pane->geometry();
+    const std::string side = pane == Left() ? "left " : "right ";
+    const QRect view(pane->viewport()->mapTo(Child()->GetWidget(), QPoint()), pane->viewport()->size());
+    areas.push_back({side + "top border", QRect(g.left(), g.top(), g.width(), 1)});
+    areas.push_back({side + "bottom border", QRect(g.left(), g.bottom(), g.width(), 1)});
+    areas.push_back({side + "left border", QRect(g.left(), g.top(), 1, g.height())});
+    // The indent left of the text.
+    areas.push_back({side + "indent", QRect(g.left() + 1, view.top(), view.left() - g.left() - 1, view.height())});
+    areas.push_back({side + "right border", QRect(g.right(), g.top(), 1, g.height())});
+    // Right of every line's text: the selection, whole pitches, and the text
+    // background.
+    areas.push_back({side + "selection", QRect(view.right() - 5, view.top(), 4, view.height())});
+  }
+  for (const Area& area : areas) {
+    const QRect device = mivra_test::DeviceInside(grab, area.logical);
+    ASSERT_FALSE(device.isEmpty()) << area.what;
+    EXPECT_EQ(mivra_test::StrayPixels(grab, device), 0)
+        << area.what << ": device pixels not of their logical pixel's colour, of " << device.width() << "x"
+        << device.height();
   }
 }
 
@@ -210,8 +268,7 @@ TEST_F(Strip, EveryScrollOfAPaneRepaintsTheStrip) {
   Open(Write("a", a), Write("b", b));
   Command(CM_FIRSTDIFF);
   PaintSpy spy(Child()->GetWidget());
-  const QRect strip(Child()->GetPaneWidth(), 0, Child()->GetRightPaneX() - Child()->GetPaneWidth(),
-                    Child()->GetWidget()->height());
+  const QRect strip = StripRect();
   QApplication::setActiveWindow(Frame());
   Left()->setFocus();
   const struct {

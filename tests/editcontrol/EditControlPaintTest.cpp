@@ -8,20 +8,28 @@
 
 #include "platform/SharedPaletteScrollBar.h"
 #include "tests/editcontrol/EditControlFixture.h"
+#include "tests/qtmain/DevicePixels.h"
 
 namespace {
 
 using EditControlPaint = EditControlFixture;
 
-// Rows of the grabbed text area that carry ink (pixels far from the
-// background), over the columns where the text is.
+// Rows of the grabbed text area (logical) that carry ink (pixels far from
+// the background) in a device pixel of theirs, over the columns where the
+// text is. A device pixel that a row shares with its neighbour at 1.5
+// counts for neither.
 std::vector<bool> InkRows(const QImage& img, QRect area) {
   std::vector<bool> ink(std::size_t(area.height()), false);
-  for (int y = 0; y < area.height(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x)
-      if (qGray(img.pixel(x, area.top() + y)) < 128) ink[std::size_t(y)] = true;
+  for (int y = 0; y < area.height(); ++y) {
+    const QRect device = mivra_test::DeviceInside(img, QRect(area.left(), area.top() + y, area.width(), 1));
+    for (int dy = device.top(); dy <= device.bottom(); ++dy)
+      for (int dx = device.left(); dx <= device.right(); ++dx)
+        if (qGray(img.pixel(dx, dy)) < 128) ink[std::size_t(y)] = true;
+  }
   return ink;
 }
+
+QColor ColourAt(const QImage& img, int x, int y) { return QColor(mivra_test::At(img, QPoint(x, y))); }
 
 std::string RowDump(const std::vector<bool>& rows) {
   std::string s;
@@ -77,28 +85,29 @@ TEST_F(EditControlPaint, OnePixelBorderIsWholeOnAllFourSides) {
     Send(EM_LINESCROLL, 0, MAKELONG(WORD(scrolled), 0));
     const QImage img = edit_.grab().toImage();
     if (scrolled == 0) SaveGrab(img, "edit-border");
-    const QColor border = img.pixelColor(0, 0);
-    EXPECT_NE(border, QApplication::palette().color(QPalette::Base));
-    const int w = img.width(), h = img.height();
+    const QRgb border = img.pixel(0, 0);
+    EXPECT_NE(border, QApplication::palette().color(QPalette::Base).rgb());
+    // Every device pixel of the border's logical pixels, at any ratio.
+    const int w = edit_.width(), h = edit_.height();
     const struct {
       const char* side;
-      QPoint from, step;
-      int count;
-    } sides[] = {{"top", {0, 0}, {1, 0}, w},
-                 {"bottom", {0, h - 1}, {1, 0}, w},
-                 {"left", {0, 0}, {0, 1}, h},
-                 {"right", {w - 1, 0}, {0, 1}, h}};
+      QRect logical;
+    } sides[] = {{"top", {0, 0, w, 1}}, {"bottom", {0, h - 1, w, 1}}, {"left", {0, 0, 1, h}}, {"right", {w - 1, 0, 1, h}}};
     for (const auto& side : sides) {
-      int broken = 0, first = -1;
-      for (int i = 0; i < side.count; ++i) {
-        if (img.pixelColor(side.from + i * side.step) == border) continue;
-        if (broken++ == 0) first = i;
-      }
-      EXPECT_EQ(broken, 0) << side.side << " border broken from pixel " << first << " of "
-                           << side.count << "; scrolled " << scrolled;
+      const QRect device = mivra_test::DeviceInside(img, side.logical);
+      ASSERT_FALSE(device.isEmpty()) << side.side;
+      int broken = 0;
+      QPoint first;
+      for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x) {
+          if (img.pixel(x, y) == border) continue;
+          if (broken++ == 0) first = QPoint(x, y);
+        }
+      EXPECT_EQ(broken, 0) << side.side << " border broken from device pixel " << first.x() << "," << first.y()
+                           << "; scrolled " << scrolled;
     }
     // Just inside the top border the text area begins.
-    EXPECT_NE(img.pixelColor(w / 4, 1), border) << "scrolled " << scrolled;
+    EXPECT_NE(mivra_test::At(img, QPoint(w / 4, 1)), border) << "scrolled " << scrolled;
     Send(EM_LINESCROLL, 0, MAKELONG(WORD(-scrolled), 0));
   }
 }
@@ -128,14 +137,17 @@ TEST_F(EditControlPaint, SelectionIsOneSolidBandWithAndWithoutFocus) {
     const int x = vp.right() - 2;
     std::string rows, expected;
     for (int y = 0; y < kRows * pitch; ++y) {
-      rows += QColor(img.pixel(x, vp.top() + y)) == highlight ? 'H' : '.';
+      rows += ColourAt(img, x, vp.top() + y) == highlight ? 'H' : '.';
       expected += (y >= 2 * pitch && y < 5 * pitch) ? 'H' : '.';
     }
     EXPECT_EQ(rows, expected) << (focused ? "focused" : "unfocused");
+    // Each row a whole logical pixel at any ratio: the band's edges lie
+    // on the rows' edges, not a device pixel off.
+    EXPECT_EQ(mivra_test::StrayPixels(img, mivra_test::DeviceInside(img, QRect(x, vp.top(), 1, kRows * pitch))), 0);
     // Under the text the gap rows are highlighted as well.
     for (int line = 2; line < 5; ++line) {
       const int gap = vp.top() + (line + 1) * pitch - 1;
-      EXPECT_EQ(QColor(img.pixel(vp.left() + 1, gap)), highlight) << "gap row of line " << line;
+      EXPECT_EQ(ColourAt(img, vp.left() + 1, gap), highlight) << "gap row of line " << line;
     }
   }
 }
@@ -148,10 +160,10 @@ TEST_F(EditControlPaint, SelectionInsideALineCoversOnlyItsCharacters) {
   const QRect vp = edit_.viewport()->geometry();
   const int charWidth = edit_.fontMetrics().horizontalAdvance(QLatin1Char('a'));
   const int gap = vp.top() + edit_.LinePitch() - 1;
-  EXPECT_EQ(QColor(img.pixel(vp.left() + 3 * charWidth, gap)), highlight);
-  EXPECT_NE(QColor(img.pixel(vp.left() + charWidth, gap)), highlight);
-  EXPECT_NE(QColor(img.pixel(vp.left() + 6 * charWidth, gap)), highlight);
-  EXPECT_NE(QColor(img.pixel(vp.right() - 2, gap)), highlight);
+  EXPECT_EQ(ColourAt(img, vp.left() + 3 * charWidth, gap), highlight);
+  EXPECT_NE(ColourAt(img, vp.left() + charWidth, gap), highlight);
+  EXPECT_NE(ColourAt(img, vp.left() + 6 * charWidth, gap), highlight);
+  EXPECT_NE(ColourAt(img, vp.right() - 2, gap), highlight);
 }
 
 }  // namespace

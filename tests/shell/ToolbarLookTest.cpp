@@ -16,6 +16,7 @@
 #include "platform/Resources.h"
 #include "platform/StaticControl.h"
 #include "shell/quorvelAboutDlg.h"
+#include "tests/qtmain/DevicePixels.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {
@@ -31,21 +32,8 @@ void Save(const QImage& img, const QString& name) {
   img.save(QString(MIVRA_GRAB_DIR "/%1-r%2.png").arg(name).arg(img.devicePixelRatio()));
 }
 
-// The colour of logical pixel p of a grab: its device pixel nearest the
-// logical pixel's centre. (As QRgb: palette colours derived by darker() carry
-// more than 8 bits a channel, which QColor's == would compare.)
-QRgb At(const QImage& img, QPoint p) {
-  const qreal r = img.devicePixelRatio();
-  return img.pixel(int((p.x() + 0.5) * r), int((p.y() + 0.5) * r)) | 0xFF000000u;
-}
-
-// The device pixels of a grab that lie wholly inside the logical rect.
-QRect DeviceInside(const QImage& img, const QRect& logical) {
-  const qreal r = img.devicePixelRatio();
-  const int left = int(std::ceil(logical.left() * r)), top = int(std::ceil(logical.top() * r));
-  const int right = int(std::floor((logical.right() + 1) * r)), bottom = int(std::floor((logical.bottom() + 1) * r));
-  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
-}
+using mivra_test::At;
+using mivra_test::DeviceInside;
 
 QSet<QRgb> Colours(const QImage& img, const QRect& device) {
   QSet<QRgb> seen;
