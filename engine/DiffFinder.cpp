@@ -13,11 +13,25 @@ namespace {
 // pair index is used; below it the 8-bit buckets are short enough.
 constexpr int kIndexedLookAhead = 400;
 
-// Failed run checks in one comparison after which file 2's pair index is
-// used by narrower searches too. Ordinary pairs fail a few hundred checks
-// at most; files that share only a few common lines, such as a closing
-// brace, fail checks in numbers that grow with the square of their length.
-constexpr long kPairIndexAfterFailedChecks = 2000;
+// Failed run checks in one search, beyond a few per line of the look-ahead,
+// after which a narrower search goes on through the pair index too. A
+// search fails that many when file 2 has been read far beyond its start and
+// its lines share only a few common lines with file 1's, such as a closing
+// brace; ordinary searches fail a few.
+constexpr long kFailedChecksPerLine = 4;
+constexpr long kFailedChecksAtLeast = 64;
+
+// While a search goes through the pair index, the records read join it.
+struct PairIndexInUse {
+  bool on = false;
+  void start(LineRec* from) {
+    use_pair_index(2, from);
+    on = true;
+  }
+  ~PairIndexInUse() {
+    if (on) end_pair_index(2);
+  }
+};
 
 // The next line of file f that takes part in matching, or null at the end.
 LineRec* next_comparable(int f) {
@@ -103,9 +117,10 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
   // then leads straight to the lines from which a run can hold. It needs
   // runs that compare the lines after the candidates.
   const bool pairs_decide = compare_settings.resync_lines >= 3;
-  if (pairs_decide && !store.pairing[2] &&
-      (limit >= kIndexedLookAhead || store.failed_run_checks >= kPairIndexAfterFailedChecks))
-    use_pair_index(2, start2);
+  PairIndexInUse by_pairs;
+  if (pairs_decide && limit >= kIndexedLookAhead) by_pairs.start(start2);
+  const Position failures_allowed = kFailedChecksPerLine * limit + kFailedChecksAtLeast;
+  Position failed = 0;
   LineRec* last_tried = nullptr;
   LineRec* found = nullptr;
   // Checks the run at (c1, h) when they are equal; sets found when it holds.
@@ -115,7 +130,7 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
       found = h;
       return true;
     }
-    ++store.failed_run_checks;
+    ++failed;
     return false;
   };
   reposition(1, start1);
@@ -131,9 +146,8 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
       line2 = last2;
       return kRanOutOfFile1;
     }
-    if (pairs_decide && !store.pairing[2] && store.failed_run_checks >= kPairIndexAfterFailedChecks)
-      use_pair_index(2, start2);
-    if (pairs_decide && store.pairing[2] && start2_position >= store.paired_from[2]) {
+    if (pairs_decide && !by_pairs.on && failed > failures_allowed) by_pairs.start(start2);
+    if (by_pairs.on) {
       // A run needs c1's next comparable line to equal h's. The pair index
       // gives, in file order, the candidates for which that can be so,
       // among those whose next comparable line has been read; the others

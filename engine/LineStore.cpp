@@ -15,11 +15,6 @@ LineStore line_store;
 
 namespace {
 
-// The pair index's key of a record and the next comparable record after it.
-inline std::uint64_t pair_key(const LineRec* rec, const LineRec* after) {
-  return static_cast<std::uint64_t>(rec->wide_hash) << 32 | after->wide_hash;
-}
-
 inline unsigned char fold(unsigned char c) {
   // Only a-z fold; bytes from 0x80 up stay as they are.
   return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - ('a' - 'A')) : c;
@@ -45,15 +40,33 @@ void setup_line_store() {
       s.finger_position[h][f] = 0;
     }
     std::vector<std::pair<std::size_t, std::size_t>>().swap(s.copied_offsets[f]);
+    s.bucketing[f] = f == 2;
     s.same_pair[f].clear();
-    s.pairing[f] = false;
+    s.pairing[f] = s.paired[f] = false;
+    s.pair_tail[f] = nullptr;
     s.last_comparable[f] = nullptr;
   }
-  s.failed_run_checks = 0;
   s.read_ahead = ReadAhead();
 }
 
 namespace {
+
+void add_to_bucket(int f, const LineRec* rec, std::size_t index) {
+  std::vector<std::uint32_t>& bucket = line_store.buckets[rec->hash][f];
+  // Grown by half, not doubled: the buckets hold most records of a file.
+  if (bucket.size() == bucket.capacity()) bucket.reserve(bucket.capacity() + bucket.capacity() / 2 + 16);
+  bucket.push_back(static_cast<std::uint32_t>(index));
+}
+
+void fill_buckets(int f) {
+  LineStore& s = line_store;
+  if (s.bucketing[f]) return;
+  for (std::size_t i = 0; i < s.records[f].size(); ++i) {
+    const LineRec* rec = s.records[f].at(i);
+    if (!rec->skippable) add_to_bucket(f, rec, i);
+  }
+  s.bucketing[f] = true;
+}
 
 // Moves finger, the number of the bucket's first entries known to lie
 // before some position, on to the first entry at or after target, by
@@ -224,9 +237,12 @@ LineRec* next_line(int f) {
 
   rec->skippable = is_skippable(rec);
   if (!rec->skippable) {
-    s.buckets[rec->hash][f].push_back(static_cast<std::uint32_t>(index));
+    if (s.bucketing[f]) add_to_bucket(f, rec, index);
     LineRec* const before = s.last_comparable[f];
-    if (s.pairing[f] && before) s.same_pair[f].add(before, pair_key(before, rec));
+    if (s.pairing[f]) {
+      if (before) s.same_pair[f].add(before);
+      s.pair_tail[f] = rec;
+    }
     s.last_comparable[f] = rec;
   }
   if (LineMap* map = s.line_map[f]) map->add(rec->position, read.line, read.chars == 1 && text[0] == '\n');
@@ -247,7 +263,7 @@ void discard_line(int f, LineRec* rec) {
   // bucket on from an older finger, a cache miss per entry, which took a
   // tenth of a typical comparison. Any finger before the search position
   // leads to the same entries.
-  if (!rec || is_skippable(rec)) return;  // in no bucket
+  if (!rec || is_skippable(rec) || !line_store.bucketing[f]) return;  // in no bucket
   const Position position = line_position(rec);
   Position& finger_position = line_store.finger_position[rec->hash][f];
   if (finger_position > position) return;  // the finger may be further on already
@@ -271,8 +287,14 @@ void keep_records(int f, RecordTrace& trace) {
   trace.copied_offsets = std::move(line_store.copied_offsets[f]);
 }
 
+const std::vector<std::uint32_t>& bucket_of(int f, std::uint8_t hash) {
+  fill_buckets(f);
+  return line_store.buckets[hash][f];
+}
+
 CandidateWalk first_candidate_from(int f, const LineRec* rec, Position position) {
   LineStore& s = line_store;
+  fill_buckets(f);
   const std::uint8_t hash = rec->hash;
   std::size_t& finger = s.bucket_finger[hash][f];
   if (position < s.finger_position[hash][f]) finger = 0;  // an earlier search: start over
@@ -283,7 +305,7 @@ CandidateWalk first_candidate_from(int f, const LineRec* rec, Position position)
 }
 
 CandidateWalk candidates_from_last(int f, std::uint8_t hash) {
-  const std::vector<std::uint32_t>& bucket = line_store.buckets[hash][f];
+  const std::vector<std::uint32_t>& bucket = bucket_of(f, hash);
   if (bucket.empty()) return {nullptr, nullptr, 0, f, hash, 0};
   return {line_store.records[f].at(bucket.back()), nullptr, 0, f, hash, bucket.size() - 1};
 }
@@ -292,19 +314,30 @@ CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec
   LineStore& s = line_store;
   assert(s.pairing[f] && position >= s.paired_from[f]);
   TextIndex& index = s.same_pair[f];
-  const std::uint32_t entry = index.first_from(pair_key(rec, after), position);
+  const std::uint32_t entry = index.first_from(rec, after, position);
   return {entry ? index.record(entry) : nullptr, &index, entry, f, 0, 0};
 }
 
 void use_pair_index(int f, LineRec* rec) {
   LineStore& s = line_store;
   if (s.pairing[f]) return;
-  s.paired_from[f] = line_position(rec);
+  const Position from = line_position(rec);
   LineRec* before = nullptr;
+  if (s.paired[f] && s.pair_tail[f] && from >= s.paired_from[f] && from <= line_position(s.pair_tail[f])) {
+    // It holds every record from rec on up to its tail: add those after it.
+    before = s.pair_tail[f];
+    rec = s.records[f].following(before);
+  } else {
+    s.same_pair[f].clear(&s.records[f]);
+    s.paired_from[f] = from;
+  }
   for (; rec; rec = s.records[f].following(rec)) {
     if (is_skippable(rec)) continue;
-    if (before) s.same_pair[f].add(before, pair_key(before, rec));
+    if (before) s.same_pair[f].add(before);
     before = rec;
   }
-  s.pairing[f] = true;
+  s.pair_tail[f] = before;
+  s.pairing[f] = s.paired[f] = true;
 }
+
+void end_pair_index(int f) { line_store.pairing[f] = false; }

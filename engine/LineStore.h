@@ -47,8 +47,11 @@ struct LineStore {
   // Every record of file f, owned.
   RecordStore records[3];
   // Per hash value and file: the numbers of the file's comparable records
-  // with that hash, in file order.
+  // with that hash, in file order. The finder searches only file 2's, so
+  // file 1's are filled only once asked for (bucket_of), from the records
+  // read so far.
   std::vector<std::uint32_t> buckets[256][3];
+  bool bucketing[3] = {};
   // Per hash value and file: how many entries of the bucket are known to
   // lie before position finger_position, so that a search from a later
   // position need not walk the bucket from its start again. It changes no
@@ -56,18 +59,18 @@ struct LineStore {
   std::size_t bucket_finger[256][3] = {};
   Position finger_position[256][3] = {};
   // Each file's comparable records keyed by their own wide hash and that of
-  // the next comparable record after them, once use_pair_index has started
-  // it: it holds every comparable record from position paired_from on whose
-  // next comparable record has been read. A search whose candidates keep
-  // failing on the line after the candidate finds through it the only ones
-  // that can pass.
+  // the next comparable record after them, between use_pair_index and
+  // end_pair_index: every comparable record from position paired_from up to
+  // (not including) pair_tail, the last comparable record it has seen. A
+  // search whose candidates keep failing on the line after the candidate
+  // finds through it the only ones that can pass.
   TextIndex same_pair[3];
-  bool pairing[3] = {};
+  bool pairing[3] = {};      // records read join it
+  bool paired[3] = {};       // it holds records
   Position paired_from[3] = {};
+  LineRec* pair_tail[3] = {};
   // The last comparable record read of each file; null when none.
   LineRec* last_comparable[3] = {};
-  // Run checks of equal candidate pairs that failed in this comparison.
-  long failed_run_checks = 0;
   ReadAhead read_ahead;
   // Per file, for the records whose text was copied without its carriage
   // returns: the record's number and where its bytes start in the data.
@@ -83,6 +86,10 @@ extern LineStore line_store;
 // Empties the chains, cursors and buckets. The run calls it after opening
 // both files; line_count and page_count are reset before opening.
 void setup_line_store();
+
+// File f's bucket for hash: the numbers of its comparable records with
+// that hash read so far, in file order.
+const std::vector<std::uint32_t>& bucket_of(int f, std::uint8_t hash);
 
 // The record before rec in file f, or null for the file's first.
 inline LineRec* previous_record(int f, const LineRec* rec) { return line_store.records[f].previous(rec); }
@@ -170,7 +177,12 @@ inline void next_candidate(CandidateWalk& walk) {
   walk.current = walk.entry ? walk.by_pair->record(walk.entry) : nullptr;
 }
 
-// Starts file f's pair index with its comparable records read so far from
-// rec (a record of file f) on; the records read afterwards join it as the
-// next comparable record after each is read.
+// Makes file f's pair index hold its comparable records read so far from
+// rec (a record of file f) on, and lets the records read afterwards join
+// it until end_pair_index. An index that already holds the records from rec
+// on takes in only those read since; otherwise it starts again from rec, so
+// that it holds no more than the searches need.
 void use_pair_index(int f, LineRec* rec);
+// Records read from now on no longer join file f's pair index, which keeps
+// what it holds.
+void end_pair_index(int f);

@@ -5,53 +5,67 @@
 
 #include "engine/EngineMessages.h"
 #include "engine/LineRec.h"
-#include "engine/LineStore.h"
 
 namespace {
-// Slots and entries to begin with. The slot table doubles once it is three
-// quarters full: probe sequences stay short with a well-mixed key, and an
-// index of distinct lines, where nearly every record has a chain of its own,
-// takes little more than its entries.
-constexpr std::size_t kInitialSlots = 1024;
+// Buckets and entries to begin with. The buckets double once there are more
+// entries than buckets: about one entry per bucket keeps walks short, and
+// twelve bytes per bucket keep an index of distinct lines, where nearly
+// every record has a key of its own, small.
+constexpr std::size_t kInitialBuckets = 1024;
 constexpr std::size_t kInitialEntries = 1024;
 
-inline std::size_t slot_of(std::uint64_t key, std::size_t count) {
+inline std::size_t bucket_of(std::uint64_t key, std::size_t count) {
   // The keys are hashes already; mixing once more spreads their low bits.
   return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (count - 1);
 }
 }  // namespace
 
-void TextIndex::clear() {
-  std::free(slots);
+void TextIndex::clear(const RecordStore* store) {
+  records = store;
+  std::free(buckets);
   std::free(entries);
-  slots = nullptr;
+  buckets = nullptr;
   entries = nullptr;
-  slot_count = chain_count = entry_count = entry_capacity = 0;
+  bucket_count = entry_count = entry_capacity = 0;
 }
 
-TextIndex::Slot* TextIndex::find(std::uint64_t key) const {
-  for (std::size_t i = slot_of(key, slot_count);; i = (i + 1) & (slot_count - 1)) {
-    Slot& s = slots[i];
-    if (!s.head || s.key == key) return &s;
-  }
+std::uint64_t TextIndex::key_of(std::uint32_t entry) const {
+  const LineRec* rec = record(entry);
+  const LineRec* after = records->following(rec);
+  while (after->skippable) after = records->following(after);  // read, since rec was added
+  return key(rec, after);
 }
 
-void TextIndex::grow_slots() {
-  Slot* old = slots;
-  const std::size_t old_count = slot_count;
-  slot_count = slot_count ? slot_count * 2 : kInitialSlots;
-  slots = static_cast<Slot*>(std::calloc(slot_count, sizeof(Slot)));
-  if (!slots) report_out_of_memory();
-  for (std::size_t i = 0; i < old_count; ++i)
-    if (old[i].head) *find(old[i].key) = old[i];
-  std::free(old);
+bool TextIndex::has_key(std::uint32_t entry, std::uint64_t wanted) const {
+  // The record's own hash first: it tells most records apart.
+  return entries[entry - 1].wide == static_cast<std::uint32_t>(wanted >> 32) && key_of(entry) == wanted;
 }
 
-void TextIndex::add(LineRec* rec, std::uint64_t key) {
+TextIndex::Bucket& TextIndex::bucket_for(std::uint64_t key) const { return buckets[bucket_of(key, bucket_count)]; }
+
+void TextIndex::link(std::uint32_t entry, std::uint64_t key) {
+  Bucket& b = bucket_for(key);
+  entries[entry - 1].next = 0;
+  if (b.tail)
+    entries[b.tail - 1].next = entry;
+  else
+    b.head = entry;
+  b.tail = entry;
+}
+
+void TextIndex::grow_buckets() {
+  std::free(buckets);
+  bucket_count = bucket_count ? bucket_count * 2 : kInitialBuckets;
+  buckets = static_cast<Bucket*>(std::calloc(bucket_count, sizeof(Bucket)));
+  if (!buckets) report_out_of_memory();
+  // Linked again in entry order, which is file order.
+  for (std::uint32_t e = 1; e <= entry_count; ++e) link(e, key_of(e));
+}
+
+void TextIndex::add(const LineRec* rec) {
   // Entries are numbered in 32 bits; a file with more comparable records
   // than that could not be held in memory anyway.
   if (entry_count >= UINT32_MAX - 1) report_out_of_memory();
-  if ((chain_count + 1) * 4 > slot_count * 3) grow_slots();
   if (entry_count == entry_capacity) {
     const std::size_t grown = entry_capacity ? entry_capacity * 2 : kInitialEntries;
     void* moved = std::realloc(entries, grown * sizeof(Entry));
@@ -59,29 +73,37 @@ void TextIndex::add(LineRec* rec, std::uint64_t key) {
     entries = static_cast<Entry*>(moved);
     entry_capacity = grown;
   }
-  entries[entry_count] = Entry{rec, 0};
-  const std::uint32_t entry = static_cast<std::uint32_t>(++entry_count);
-  Slot* s = find(key);
-  if (s->head) {
-    entries[s->tail - 1].next = entry;
-    s->tail = entry;
-    return;
-  }
-  *s = Slot{key, entry, entry, 0};
-  ++chain_count;
+  if (entry_count == 0) first_position = rec->position;
+  entries[entry_count] = Entry{static_cast<std::uint32_t>(RecordStore::index_of(rec)), 0, rec->wide_hash};
+  const auto entry = static_cast<std::uint32_t>(++entry_count);
+  if (entry_count > bucket_count)
+    grow_buckets();  // links the new entry too
+  else
+    link(entry, key_of(entry));
 }
 
-std::uint32_t TextIndex::first_from(std::uint64_t key, std::int64_t position) {
-  if (!slots) return 0;
-  Slot* s = find(key);
-  if (!s->head) return 0;
-  // Entries up to the finger lie before its position; from an earlier
-  // position the walk starts over.
-  if (s->finger && entries[s->finger - 1].rec->position >= position) s->finger = 0;
-  std::uint32_t entry = s->finger ? entries[s->finger - 1].next : s->head;
-  while (entry && entries[entry - 1].rec->position < position) {
-    s->finger = entry;
-    entry = entries[entry - 1].next;
+std::uint32_t TextIndex::first_from(const LineRec* rec, const LineRec* after, std::int64_t position) {
+  if (!buckets) return 0;
+  const std::uint64_t wanted = key(rec, after);
+  Bucket& b = bucket_for(wanted);
+  std::uint32_t entry = b.head;
+  if (position > first_position) {
+    // Entries up to the finger lie before its position; from an earlier
+    // position the walk starts over.
+    if (b.finger && record(b.finger)->position >= position) b.finger = 0;
+    if (b.finger) entry = entries[b.finger - 1].next;
+    while (entry && record(entry)->position < position) {
+      b.finger = entry;
+      entry = entries[entry - 1].next;
+    }
   }
+  while (entry && !has_key(entry, wanted)) entry = entries[entry - 1].next;
+  return entry;
+}
+
+std::uint32_t TextIndex::following(std::uint32_t entry) const {
+  const std::uint64_t wanted = key_of(entry);
+  do entry = entries[entry - 1].next;
+  while (entry && !has_key(entry, wanted));
   return entry;
 }

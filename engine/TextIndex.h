@@ -1,20 +1,25 @@
-// An index of one file's comparable records by a 64-bit key.
+// An index of one file's comparable records by their text and that of the
+// next comparable record after them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
-struct LineRec;
+#include "engine/RecordStore.h"
 
-// Chains records by a key that records able to match a given one share,
-// in the order in which they were added, which is file order. The line
-// store keys it by the wide hashes of a record and of the next comparable
-// record after it: records with equal text (as lines_equal sees it) share
-// a wide hash, so a chain holds every record that can equal a given one and
-// be followed by a record that equals another. It changes no result.
+// Chains a file's comparable records, in file order, by their key: the wide
+// hashes of a record and of the next comparable record after it. Records
+// with equal text (as lines_equal sees it) share a wide hash, so a chain
+// holds every record that can equal a given one and be followed by a record
+// that equals another. It changes no result.
+//
+// A record joins only once its next comparable record has been read. Keys
+// are not stored: they are worked out from the records, which lie next to
+// each other. Records with different keys may share a bucket; the walks
+// pass over them.
 //
 // Entries are numbered from 1; 0 stands for none. Owns its tables; records
-// stay owned by the line store.
+// stay owned by their store.
 class TextIndex {
  public:
   TextIndex() = default;
@@ -22,41 +27,51 @@ class TextIndex {
   TextIndex(const TextIndex&) = delete;
   TextIndex& operator=(const TextIndex&) = delete;
 
-  // Empties the index and frees its tables.
-  void clear();
-  // Appends rec at the tail of the chain of key. Records are added in file
-  // order.
-  void add(LineRec* rec, std::uint64_t key);
-  // The first entry of the chain for key whose position is at least
-  // position, or 0. Calls with non-decreasing positions for a key walk its
-  // chain only once.
-  std::uint32_t first_from(std::uint64_t key, std::int64_t position);
-  // The entry after entry in its chain, or 0; entries added since are seen.
-  std::uint32_t following(std::uint32_t entry) const { return entries[entry - 1].next; }
-  LineRec* record(std::uint32_t entry) const { return entries[entry - 1].rec; }
+  // The key of a record and the next comparable record after it.
+  static std::uint64_t key(const LineRec* rec, const LineRec* after) {
+    return static_cast<std::uint64_t>(rec->wide_hash) << 32 | after->wide_hash;
+  }
+
+  // Empties the index and frees its tables; records of records are added
+  // from now on. Not owned; must outlive the index's use.
+  void clear(const RecordStore* records = nullptr);
+  // Appends rec, a comparable record of the store read after every record
+  // added so far, whose next comparable record has been read.
+  void add(const LineRec* rec);
+  // The first entry whose record has the key of rec and after and a
+  // position of at least position, or 0. Calls with non-decreasing
+  // positions walk each bucket only once.
+  std::uint32_t first_from(const LineRec* rec, const LineRec* after, std::int64_t position);
+  // The next entry with entry's key, or 0; entries added since are seen.
+  std::uint32_t following(std::uint32_t entry) const;
+  LineRec* record(std::uint32_t entry) const { return records->at(entries[entry - 1].rec); }
 
  private:
-  // Lean, since an index may hold most records of a file: an entry's
-  // position is its record's.
   struct Entry {
-    LineRec* rec;
-    std::uint32_t next;  // the next entry of the chain, or 0
+    std::uint32_t rec;   // the record's number in the store
+    std::uint32_t next;  // the next entry of its bucket, or 0
+    // The record's wide hash, the first half of its key: most entries of a
+    // bucket are told apart without reading their records.
+    std::uint32_t wide;
   };
-  // One chain per key, in an open-addressed table.
-  struct Slot {
-    std::uint64_t key;
-    std::uint32_t head;    // 0 marks an unused slot
-    std::uint32_t tail;
-    // The last entry passed by the latest search, whose position was
-    // beyond it, or 0. A search from beyond it starts there.
+  struct Bucket {
+    std::uint32_t head, tail;  // 0 when empty
+    // The last entry passed by the latest search in the bucket, whose
+    // position was beyond it, or 0. A search from beyond it starts there.
     std::uint32_t finger;
   };
-  Slot* find(std::uint64_t key) const;
-  void grow_slots();
+  std::uint64_t key_of(std::uint32_t entry) const;
+  bool has_key(std::uint32_t entry, std::uint64_t key) const;
+  Bucket& bucket_for(std::uint64_t key) const;
+  void link(std::uint32_t entry, std::uint64_t key);
+  void grow_buckets();
 
-  Slot* slots = nullptr;
-  std::size_t slot_count = 0;  // a power of two
-  std::size_t chain_count = 0;
+  const RecordStore* records = nullptr;
+  // The position of the first record added: a search from there or before
+  // passes over nothing.
+  std::int64_t first_position = 0;
+  Bucket* buckets = nullptr;
+  std::size_t bucket_count = 0;  // a power of two
   Entry* entries = nullptr;
   std::size_t entry_count = 0;
   std::size_t entry_capacity = 0;

@@ -4,13 +4,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <map>
 
 #include <QDir>
+#include <QApplication>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSettings>
 #include <QStringList>
+#include <QToolButton>
 
 #include "platform/EditControlText.h"
 
@@ -59,6 +64,39 @@ void KeepNoDialogSettings() {
   }();
   (void)done;
 }
+
+// Icons shared by every dialog of the run. The style caches an icon's scaled
+// pixmaps, and Qt the names it keeps them under, by the icon; a dialog makes
+// its icons anew (its file icons through its icon provider, its tool buttons'
+// from the style), so every dialog would leave a new set of names behind.
+// The dialogs take the same icon objects instead: one icon provider, which
+// makes each kind of file icon once, and the first dialog's tool-button
+// icons, which look the same for every dialog.
+class TSharedDialogIcons : public QObject {
+ public:
+  // Owned by the application object, so that the icons go before it does.
+  static TSharedDialogIcons& Get() {
+    static QPointer<TSharedDialogIcons> icons;
+    if (!icons) icons = new TSharedDialogIcons(qApp);
+    return *icons;
+  }
+  void ShareWith(QFileDialog& dialog) {
+    dialog.setIconProvider(&provider_);
+    for (QToolButton* button : dialog.findChildren<QToolButton*>()) {
+      if (button->objectName().isEmpty()) continue;
+      auto it = buttonIcons_.find(button->objectName());
+      if (it == buttonIcons_.end())
+        buttonIcons_.emplace(button->objectName(), button->icon());
+      else
+        button->setIcon(it->second);
+    }
+  }
+
+ private:
+  explicit TSharedDialogIcons(QObject* parent) : QObject(parent) {}
+  QFileIconProvider provider_;
+  std::map<QString, QIcon> buttonIcons_;
+};
 
 bool Exists(const std::string& bytes, bool* isDirectory = nullptr) {
   struct stat st {};
@@ -148,6 +186,7 @@ int RunFileOpenDialog(QWidget* parent, const std::string& title, const std::stri
   KeepNoDialogSettings();
   TFileDialog dialog(parent, QString::fromStdString(title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
+  TSharedDialogIcons::Get().ShareWith(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode((flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                  : QFileDialog::AnyFile);

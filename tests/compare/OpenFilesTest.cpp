@@ -1,4 +1,5 @@
 // Open Files and Close Files, driven through their real dialogs.
+#include <QLineEdit>
 #include <QTimer>
 
 #include "tests/compare/CompareFixture.h"
@@ -142,6 +143,39 @@ TEST_F(OpenFiles, NamesOfAnyLength) {
   ASSERT_NE(Child(), nullptr);
   EXPECT_EQ(Child()->GetCaption(), two);
   EXPECT_EQ(Records().size(), 1u);
+}
+
+// Names whose bytes are not UTF-8, and names with quotes, chosen as a person
+// would give them (the pane's reading of such bytes, Latin-1): the comparison
+// runs on those very files.
+TEST_F(OpenFiles, NamesNotInUtf8AndWithQuotesAreCompared) {
+  const std::string one = Write("r\xe9sum\xe9 \"1\".txt", "a\nb\n");
+  const std::string two = Write("r\xe9sum\xe9 \"2\".txt", "a\nc\n");
+  // The name is put into the field whole (QTest types ASCII only), then
+  // Enter; start notes what the field held when the dialog came up.
+  auto give = [](const QString& name, QString* start) {
+    return [name, start](QWidget* w) {
+      auto* edit = w->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(edit, nullptr);
+      *start = edit->text();
+      edit->setText(name);
+      QTest::keyClick(edit, Qt::Key_Return);
+      if (w->isVisible()) static_cast<QDialog*>(w)->reject();  // refused: fail below, not hang
+    };
+  };
+  QString firstStart, secondStart;
+  driver_.Then(give(QString::fromStdString(dir_.string()) + QString::fromUtf8("/r\u00e9sum\u00e9 \"1\".txt"),
+                    &firstStart));
+  driver_.Then(give(QString::fromUtf8("r\u00e9sum\u00e9 \"2\".txt"), &secondStart));
+  Command(CM_OPENFILES);
+  ASSERT_TRUE(driver_.Done());
+  // The second dialog starts with the first file, named as the pane reads it.
+  EXPECT_EQ(secondStart, QString::fromUtf8("r\u00e9sum\u00e9 \"1\".txt"));
+  ASSERT_NE(Child(), nullptr);
+  EXPECT_EQ(Child()->GetLeftPane()->GetFileName(), one);
+  EXPECT_EQ(Child()->GetRightPane()->GetFileName(), two);
+  EXPECT_EQ(Records().size(), 1u);
+  EXPECT_EQ(Right()->toPlainText(), QString("a\nc\n"));
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(Store, BucketsListComparableRecordsInFileOrderOnce) {
   }
   auto bucket = [](int h) {
     std::vector<LineRec*> out;
-    for (std::uint32_t i : line_store.buckets[h][1]) out.push_back(line_store.records[1].at(i));
+    for (std::uint32_t i : bucket_of(1, h)) out.push_back(line_store.records[1].at(i));
     return out;
   };
   EXPECT_EQ(bucket(all[0]->hash), (std::vector<LineRec*>{all[0], all[2], all[4]}));
