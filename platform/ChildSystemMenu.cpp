@@ -5,9 +5,7 @@
 #include <QMenu>
 #include <QPointer>
 
-#include "platform/Handles.h"
 #include "platform/MenuBuilder.h"
-#include "platform/WinUser.h"
 
 namespace {
 
@@ -15,22 +13,23 @@ namespace {
 // Maximize and Stay on Top, a separator and Close.
 constexpr UINT kLeadingCommands[] = {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE};
 
-void SendSysCommand(QMdiSubWindow* frame, UINT command) {
-  if (QWidget* client = frame->widget()) SendMessage(HandleOf(client), WM_SYSCOMMAND, command, 0);
+void SendSysCommand(QMdiSubWindow* frame, TSysCommandSender send, UINT command) {
+  if (QWidget* client = frame->widget(); client && send) send(client, command);
 }
 
-// The item goes through WM_SYSCOMMAND instead of Qt's own slot.
-void RouteToWindow(QAction* action, QMdiSubWindow* frame, UINT command) {
+// The item goes through the window's system command instead of Qt's own
+// slot.
+void RouteToWindow(QAction* action, QMdiSubWindow* frame, TSysCommandSender send, UINT command) {
   action->disconnect(frame);
   QPointer<QMdiSubWindow> guard(frame);
-  QObject::connect(action, &QAction::triggered, frame, [guard, command] {
-    if (guard) SendSysCommand(guard, command);
+  QObject::connect(action, &QAction::triggered, frame, [guard, send, command] {
+    if (guard) SendSysCommand(guard, send, command);
   });
 }
 
 }  // namespace
 
-void MakeChildSystemMenu(QMdiSubWindow* frame) {
+void MakeChildSystemMenu(QMdiSubWindow* frame, TSysCommandSender send) {
   QMenu* menu = frame->systemMenu();
   if (!menu) return;
   const QList<QAction*> actions = menu->actions();
@@ -42,7 +41,7 @@ void MakeChildSystemMenu(QMdiSubWindow* frame) {
     if (next < std::size(kLeadingCommands)) {
       const UINT command = kLeadingCommands[next++];
       a->setData(int(command));
-      if (command != SC_MOVE && command != SC_SIZE) RouteToWindow(a, frame, command);
+      if (command != SC_MOVE && command != SC_SIZE) RouteToWindow(a, frame, send, command);
     } else if (a->isCheckable()) {
       menu->removeAction(a);  // Stay on Top: no such item on the system
     } else {
@@ -54,7 +53,7 @@ void MakeChildSystemMenu(QMdiSubWindow* frame) {
     // Qt gives Close the desktop's close key (Ctrl+W on X11); a child
     // window closes with Ctrl+F4.
     close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
-    RouteToWindow(close, frame, SC_CLOSE);
+    RouteToWindow(close, frame, send, SC_CLOSE);
   }
   menu->addSeparator();
   QAction* nextWindow = menu->addAction(QStringLiteral("Nex&t\tCtrl+F6"));
@@ -65,8 +64,8 @@ void MakeChildSystemMenu(QMdiSubWindow* frame) {
   nextWindow->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   frame->addAction(nextWindow);
   QPointer<QMdiSubWindow> guard(frame);
-  QObject::connect(nextWindow, &QAction::triggered, frame, [guard] {
-    if (guard) SendSysCommand(guard, SC_NEXTWINDOW);
+  QObject::connect(nextWindow, &QAction::triggered, frame, [guard, send] {
+    if (guard) SendSysCommand(guard, send, SC_NEXTWINDOW);
   });
   TrackMenuHints(menu);
 }

@@ -10,12 +10,22 @@
 // SC_MAXIMIZE, SC_CLOSE, SC_NEXTWINDOW) as its command; its hint, the string
 // of that number, shows in the status bar while it is highlighted. Choosing
 // Restore, Minimize, Maximize, Close or Next (also Ctrl+F6 while the focus
-// is in the child) sends WM_SYSCOMMAND with its
-// number to the frame's client window (EvSysCommand); Move and Size start
-// Qt's pointer-driven move and size.
+// is in the child) hands its number to the frame's client widget through
+// the sender that the window class gives (which sends WM_SYSCOMMAND to its
+// window, EvSysCommand); Move and Size start Qt's pointer-driven move and
+// size.
 #pragma once
 
+#include "platform/WinTypes.h"
+
 class QMdiSubWindow;
+class QWidget;
+
+// Delivers system command to client, the frame's client widget at the time
+// the item is chosen.
+using TSysCommandSender = void (*)(QWidget* client, UINT command);
 
 // frame->widget() must be the child's client widget (a window object's).
-void MakeChildSystemMenu(QMdiSubWindow* frame);
+// Without a sender the items that go to the window do nothing, as for a
+// client widget that no window object stands behind.
+void MakeChildSystemMenu(QMdiSubWindow* frame, TSysCommandSender send = nullptr);

@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include "platform/SharpPixmap.h"
-#include "platform/TControlBar.h"
 
 namespace {
 // The glyphs' background and highlight, as the resource images draw them.
@@ -26,11 +25,11 @@ GadgetButton::GadgetButton(QWidget* parent, int id, const QImage& glyph)
 }
 
 QSize GadgetButton::sizeHint() const {
-  return glyph_.size() + QSize(2 * TControlBar::ButtonBevel, 2 * TControlBar::ButtonBevel);
+  return glyph_.size() + QSize(2 * Bevel, 2 * Bevel);
 }
 
 QPoint GadgetButton::GlyphOrigin(bool down) const {
-  const int at = TControlBar::ButtonBevel + (down ? 1 : 0);
+  const int at = Bevel + (down ? 1 : 0);
   return QPoint(at, at);
 }
 

@@ -1,7 +1,7 @@
 // The widget of a toolbar button gadget: a 3-D button around a glyph, drawn
 // as the class library's gadgets are.
 //
-// Size: the glyph plus TControlBar::ButtonBevel pixels on each side.
+// Size: the glyph plus Bevel pixels on each side.
 // Look, from the outside in:
 //  - up: a one-pixel frame; a light row and column at the top and left, two
 //    dark ones at the bottom and right; the glyph at (bevel, bevel);
@@ -28,6 +28,10 @@ class GadgetButton : public QToolButton {
   // glyph: the button's picture at one pixel per pixel; its light grey
   // (#C0C0C0) is the background that shows the button face.
   GadgetButton(QWidget* parent, int id, const QImage& glyph);
+
+  // The frame and the 3-D edges around the glyph, in pixels on each side:
+  // one pixel of frame and two of light or dark edge.
+  static constexpr int Bevel = 3;
 
   int Id() const { return id_; }
 

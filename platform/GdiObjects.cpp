@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "platform/Handles.h"
-#include "platform/WinGdi.h"
 
 namespace {
 struct Table {
@@ -44,8 +43,7 @@ bool GdiCallFails() {
   return true;  // callsBeforeFailure is now -1: disarmed
 }
 
-void FailGdiCallForTesting(int skip) { callsBeforeFailure = skip < 0 ? 0 : skip; }
-void DisarmGdiFailure() { callsBeforeFailure = -1; }
+void SetGdiCallsBeforeFailure(int calls) { callsBeforeFailure = calls; }
 
 TDeviceContext::TDeviceContext(QWidget* widget, QPainter* painter, Origin origin, HWND window)
     : Kind(origin),

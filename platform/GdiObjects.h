@@ -39,6 +39,8 @@ int GdiObjectCount();
 // The test switch of WinGdi.h, seen from a GDI function: every GDI function
 // calls this once, first, and fails without effect when it returns true.
 bool GdiCallFails();
+// Sets the switch: the call after `calls` further calls fails; -1 disarms.
+void SetGdiCallsBeforeFailure(int calls);
 
 // A device context: the widget it belongs to (null for the screen), the
 // painter it draws with (null for a context that only measures), and the

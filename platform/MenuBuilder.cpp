@@ -8,11 +8,13 @@
 #include <QStyleOptionMenuItem>
 #include <functional>
 
-#include "platform/TApplication.h"
-#include "platform/TCommandEnabler.h"
-#include "platform/TDecoratedMDIFrame.h"
-
 namespace {
+TMenuHintSink hintSink = nullptr;
+
+void ShowHint(int command) {
+  if (hintSink) hintSink(command);
+}
+
 // The desktop's style, except that greyed items can be highlighted (and so
 // show their hints), as in every menu of the program's platform. A
 // highlighted greyed item is drawn highlighted, its text greyed on the bar:
@@ -112,40 +114,16 @@ int CommandIdOf(const QAction* action) {
 
 void TrackMenuHints(QMenu* menu) {
   menu->setStyle(menuStyle());
-  auto frameOf = []() -> TDecoratedMDIFrame* {
-    TApplication* app = TApplication::Current();
-    auto* frame = app ? dynamic_cast<TDecoratedMDIFrame*>(app->GetMainWindow()) : nullptr;
-    return frame && frame->HWindow && frame->GetTrackMenuSelection() ? frame : nullptr;
-  };
   // The popup itself is highlighted first: an empty hint until an item is.
-  QObject::connect(menu, &QMenu::aboutToShow, menu, [frameOf] {
-    if (TDecoratedMDIFrame* f = frameOf()) f->SetHintCommand(0);
-  });
-  QObject::connect(menu, &QMenu::hovered, menu, [frameOf](QAction* action) {
-    if (TDecoratedMDIFrame* f = frameOf()) f->SetHintCommand(CommandIdOf(action));
-  });
-  QObject::connect(menu, &QMenu::aboutToHide, menu, [frameOf] {
-    if (TDecoratedMDIFrame* f = frameOf()) f->SetHintCommand(-1);
-  });
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [] { ShowHint(0); });
+  QObject::connect(menu, &QMenu::hovered, menu, [](QAction* action) { ShowHint(CommandIdOf(action)); });
+  QObject::connect(menu, &QMenu::aboutToHide, menu, [] { ShowHint(-1); });
   // The pointer on a separator, or gone off the menu, leaves no item
   // highlighted, and Qt says so by no signal: the hint then is empty.
-  menu->installEventFilter(new THighlightWatch(menu, [menu, frameOf] {
+  menu->installEventFilter(new THighlightWatch(menu, [menu] {
     if (!menu->isVisible() || menu->activeAction()) return;
-    if (TDecoratedMDIFrame* f = frameOf()) f->SetHintCommand(0);
+    ShowHint(0);
   }));
 }
 
-void UpdateMenuStates(QMenu* menu, TFrameWindow& frame) {
-  for (QAction* action : menu->actions()) {
-    int id = CommandIdOf(action);
-    if (!id) continue;
-    TCommandEnabler ce(id);
-    frame.EnableCommand(ce);
-    action->setEnabled(ce.GetEnabled());
-    if (ce.GetCheck() != TCommandEnabler::NoCheck) {
-      bool checked = ce.GetCheck() == TCommandEnabler::Checked;
-      action->setCheckable(checked);
-      action->setChecked(checked);
-    }
-  }
-}
+void SetMenuHintSink(TMenuHintSink sink) { hintSink = sink; }

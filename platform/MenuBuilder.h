@@ -1,5 +1,5 @@
-// Qt menus from menu resources, and the hint and enabler plumbing every menu
-// of the program shares. For platform/ only.
+// Qt menus from menu resources, and the hint plumbing every menu of the
+// program shares. For platform/ only.
 //
 // An item's QAction carries its command number as data (CommandIdOf); its
 // text is the resource label, with the shortcut text after a tab, which Qt
@@ -14,7 +14,6 @@
 class QAction;
 class QMenu;
 class QWidget;
-class TFrameWindow;
 
 // The menu of popup resource res (and its nested popups), owned by parent.
 QMenu* BuildPopup(const TMenuItemRes& res, QWidget* parent);
@@ -22,11 +21,13 @@ QMenu* BuildPopup(const TMenuItemRes& res, QWidget* parent);
 QString MenuText(const std::string& label);
 // The command of action; 0 for popups, separators and foreign actions.
 int CommandIdOf(const QAction* action);
-// While menu is open, the main frame's status bar shows the hint of its
-// highlighted item, greyed items included, and an empty one while the popup
-// itself, a separator or no item is highlighted; it clears when the menu
-// closes. No hint shows unless the main frame tracks menu selection.
+// While menu is open, the hint sink is told the command of its highlighted
+// item, greyed items included, 0 while the popup itself, a separator or no
+// item is highlighted, and -1 when the menu closes.
 void TrackMenuHints(QMenu* menu);
-// Enables, greys and checks menu's items after their enablers on frame's
-// command route.
-void UpdateMenuStates(QMenu* menu, TFrameWindow& frame);
+
+// Where the hints of TrackMenuHints go: the main frame's status bar, which
+// installs the sink (TDecoratedMDIFrame); until a sink is set, nowhere. The
+// sink is asked at each hint, so it finds whichever frame is main then.
+using TMenuHintSink = void (*)(int command);
+void SetMenuHintSink(TMenuHintSink sink);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Resources.h"
+#include "platform/ResourceTypes.h"
 
 struct TResourceSet {
   std::map<int, std::string> strings;

@@ -10,6 +10,13 @@
 //
 // The application is the last stop of the command route (TFrameWindow.h):
 // its Find is its response table's lookup. TApplication's own table is empty.
+//
+// The application and the window classes need each other, so their sources
+// include each other's headers: the application builds, creates, shows and
+// deletes its main window (TFrameWindow), and every window reaches the
+// application as the end of the command route and tells it when the main
+// window is destroyed (TWindow.cpp, TFrameWindow.cpp). Only the headers are
+// kept apart: this one knows the frame by a declaration alone.
 #pragma once
 
 #include <memory>

@@ -62,10 +62,6 @@ class TControlBar : public TWindow {
 
   QWidget* CreateWidget(QWidget* parentWidget) override;
 
-  // The pixel size of a button around a glyph of glyph pixels: a 3-pixel
-  // bevel on each side.
-  static constexpr int ButtonBevel = 3;
-
  private:
   TFrameWindow* Frame() const;
   void ButtonPressed(int id, bool down);

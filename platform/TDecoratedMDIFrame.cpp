@@ -19,6 +19,7 @@
 #include "platform/CommandIds.h"
 #include "platform/MenuBuilder.h"
 #include "platform/Resources.h"
+#include "platform/TApplication.h"
 #include "platform/TCommandEnabler.h"
 #include "platform/TControlBar.h"
 #include "platform/TMDIChild.h"
@@ -31,6 +32,32 @@ namespace {
 // Hint strings are loaded into a buffer of this size, as the frame always
 // has: longer strings are cut.
 constexpr int kHintBufferSize = 128;
+
+// The sink of every menu's hints (MenuBuilder.h): the main frame's status
+// bar, while the main frame is a decorated frame that exists and tracks menu
+// selection.
+void ShowMenuHint(int command) {
+  TApplication* app = TApplication::Current();
+  auto* frame = app ? dynamic_cast<TDecoratedMDIFrame*>(app->GetMainWindow()) : nullptr;
+  if (frame && frame->HWindow && frame->GetTrackMenuSelection()) frame->SetHintCommand(command);
+}
+
+// Enables, greys and checks menu's items after their enablers on frame's
+// command route.
+void UpdateMenuStates(QMenu* menu, TFrameWindow& frame) {
+  for (QAction* action : menu->actions()) {
+    int id = CommandIdOf(action);
+    if (!id) continue;
+    TCommandEnabler ce(id);
+    frame.EnableCommand(ce);
+    action->setEnabled(ce.GetEnabled());
+    if (ce.GetCheck() != TCommandEnabler::NoCheck) {
+      bool checked = ce.GetCheck() == TCommandEnabler::Checked;
+      action->setCheckable(checked);
+      action->setChecked(checked);
+    }
+  }
+}
 
 class TFrameMainWindow : public QMainWindow {
  public:
@@ -105,7 +132,9 @@ TDecoratedMDIFrame::TDecoratedMDIFrame(const char* title, TResId menuResId, TMDI
                                        bool trackMenuSelection, TModule* module)
     : TFrameWindow(nullptr, title, &clientWnd, false, module),
       MenuResId(menuResId),
-      TrackMenuSelection(trackMenuSelection) {}
+      TrackMenuSelection(trackMenuSelection) {
+  SetMenuHintSink(&ShowMenuHint);
+}
 
 TDecoratedMDIFrame::~TDecoratedMDIFrame() {
   // Disconnected before the widgets go: the area reports a null active

@@ -29,6 +29,12 @@
 // decoration's window identifier (Attr.Id) shows or hides it; its enabler
 // checks the item while the decoration is shown. The layout follows at once.
 //
+// The frame and its parts need each other: the frame places its toolbar and
+// status bar and builds its menus from the active MDI child's, while the
+// toolbar shows its buttons' hints and runs their commands through the frame
+// and a child tells the frame of its coming and going (TControlBar.cpp,
+// TMDIChild.cpp include this header; this header includes neither).
+//
 // Command target. The route starts at the focused window when that lies in
 // the active child (a pane of it, say), else at the active child, else at
 // the focused window or the frame: commands of a child reach it whatever

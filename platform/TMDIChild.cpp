@@ -66,6 +66,10 @@ void NotifyFrame() {
   if (auto* frame = app ? dynamic_cast<TDecoratedMDIFrame*>(app->GetMainWindow()) : nullptr)
     frame->ActiveChildChanged();
 }
+// The system menu's commands reach the child as WM_SYSCOMMAND, as from any
+// other sender.
+void SendSysCommand(QWidget* client, UINT command) { SendMessage(HandleOf(client), WM_SYSCOMMAND, command, 0); }
+
 }  // namespace
 
 TMDIChild::TMDIChild(TMDIClient& parent, const char* title, TWindow*, bool, TModule* module)
@@ -92,7 +96,7 @@ QWidget* TMDIChild::CreateWidget(QWidget* parentWidget) {
   auto* inner = new TWindowWidget(nullptr);
   frame->setWidget(inner);
   area->addSubWindow(frame);
-  MakeChildSystemMenu(frame);
+  MakeChildSystemMenu(frame, &SendSysCommand);
   return inner;
 }
 

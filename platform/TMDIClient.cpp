@@ -26,6 +26,12 @@ TMDIChild* TMDIClient::GetActiveMDIChild() const {
   return dynamic_cast<TMDIChild*>(TWindow::FromWidget(sub->widget()));
 }
 
+LRESULT TMDIClient::WindowMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) {
+  if (msg != WM_MDIGETACTIVE) return TWindow::WindowMessage(msg, wParam, lParam, handled);
+  TMDIChild* child = GetActiveMDIChild();
+  return child ? reinterpret_cast<LRESULT>(child->HWindow) : 0;
+}
+
 void TMDIClient::ActivateChild(TMDIChild& child) {
   auto* area = qobject_cast<QMdiArea*>(GetWidget());
   QWidget* inner = child.GetWidget();

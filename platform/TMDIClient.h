@@ -7,6 +7,11 @@
 //
 // It answers the MDI commands cascade (24361), tile (24362) and close all
 // (24365), enabled while a child exists.
+//
+// The client and its children need each other, as the system's MDI client
+// and children do: the client finds, activates and arranges its children,
+// and a child makes its window inside its client's area. Their sources
+// include each other's headers; the headers know each other by declarations.
 #pragma once
 
 #include "platform/TResponseTable.h"
@@ -25,6 +30,9 @@ class TMDIClient : public TWindow {
 
   bool Find(TEventInfo& info) override;
   QWidget* CreateWidget(QWidget* parentWidget) override;
+  // Answers WM_MDIGETACTIVE with the active child's handle (null for none),
+  // and the rest as every window does.
+  LRESULT WindowMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
  private:
   static const TResponseTable<TMDIClient>& Table();

@@ -77,6 +77,7 @@ bool TEventForwarder::eventFilter(QObject* watched, QEvent* event) {
 TWindowLink::TWindowLink(TWindow* owner, QWidget* widget)
     : Widget(widget), Forwarder(new TEventForwarder(widget, owner)) {
   widget->setProperty(kWindowProperty, QVariant::fromValue(static_cast<void*>(owner)));
+  SetWindowMessageTarget(widget, owner);
   Gone = QObject::connect(widget, &QObject::destroyed, [owner] { owner->WidgetGone(); });
 }
 
@@ -85,6 +86,7 @@ TWindowLink::~TWindowLink() {
   if (Widget) {
     Forwarder->Owner = nullptr;
     Widget->setProperty(kWindowProperty, QVariant());
+    SetWindowMessageTarget(Widget, nullptr);
     if (auto* plain = qobject_cast<TWindowWidget*>(Widget.data())) plain->Owner = nullptr;
   }
 }
@@ -310,3 +312,25 @@ void TWindow::SetCursor(TModule*, TResId cursorId) {
 }
 
 HMENU TWindow::GetSystemMenu(bool) const { return nullptr; }
+
+LRESULT TWindow::WindowMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) {
+  switch (msg) {
+    case WM_COMMAND: {
+      int id = LOWORD(LPARAM(wParam));
+      for (TWindow* w = this; w; w = w->GetParent()) {
+        TEventInfo info(id);
+        if (w->Find(info)) return 0;
+      }
+      TApplication* app = TApplication::Current();
+      TEventInfo info(id);
+      if (app) app->Find(info);
+      return 0;
+    }
+    case WM_SYSCOMMAND:
+      EvSysCommand(UINT(wParam), TPoint(LOWORD(lParam), HIWORD(lParam)));
+      return 0;
+    default:
+      handled = false;
+      return 0;
+  }
+}

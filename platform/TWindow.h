@@ -36,6 +36,7 @@
 #include "platform/TRect.h"
 #include "platform/TSize.h"
 #include "platform/WinTypes.h"
+#include "platform/WindowMessageTarget.h"
 
 class QWidget;
 class TApplication;
@@ -56,7 +57,7 @@ struct TWindowAttr {
   TResId AccelTable = 0;  // accelerator table number; 0 for none
 };
 
-class TWindow : public TEventHandler {
+class TWindow : public TEventHandler, public WindowMessageTarget {
  public:
   // parent may be null (a top-level window, or a decoration that gets its
   // parent on insertion). module null means the program's module.
@@ -121,6 +122,13 @@ class TWindow : public TEventHandler {
   // The window's system menu (a menu handle for TMenu), or null when the
   // window has none. revert is not used.
   virtual HMENU GetSystemMenu(bool revert = false) const;
+
+  // The messages that SendMessage brings to the window object (WinUser.h):
+  // WM_COMMAND runs the command route from this window up through its
+  // parents to the application; WM_SYSCOMMAND goes to EvSysCommand, with
+  // the point packed in lParam. Any other message is not handled.
+  LRESULT WindowMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) override;
+  HMENU WindowSystemMenu(bool revert) const override { return GetSystemMenu(revert); }
 
   // For the platform's widget classes: the widget behind the window. Create
   // calls it once; it makes the widget as a child of parentWidget (null for

@@ -57,3 +57,6 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics) {
   metrics->tmWeight = context->Font.bold() ? 700 : 400;
   return TRUE;
 }
+
+void FailGdiCallForTesting(int skip) { SetGdiCallsBeforeFailure(skip < 0 ? 0 : skip); }
+void DisarmGdiFailure() { SetGdiCallsBeforeFailure(-1); }

@@ -4,10 +4,6 @@
 #include <QMessageBox>
 
 #include "platform/Handles.h"
-#include "platform/TApplication.h"
-#include "platform/TFrameWindow.h"
-#include "platform/TMDIChild.h"
-#include "platform/TMDIClient.h"
 #include "platform/WindowMessageTarget.h"
 
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
@@ -47,38 +43,16 @@ int GetSystemMetrics(int index) {
 LRESULT SendMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   QWidget* widget = WidgetOf(wnd, "SendMessage");
   if (!widget) return 0;
-  if (auto* target = dynamic_cast<WindowMessageTarget*>(widget)) {
+  for (WindowMessageTarget* target : {dynamic_cast<WindowMessageTarget*>(widget), WindowMessageTargetOf(widget)}) {
+    if (!target) continue;
     bool handled = true;
     LRESULT result = target->WindowMessage(msg, wParam, lParam, handled);
     if (handled) return result;
   }
-  TWindow* window = TWindow::FromWidget(widget);
-  if (!window) return 0;
-  switch (msg) {
-    case WM_COMMAND: {
-      int id = LOWORD(LPARAM(wParam));
-      for (TWindow* w = window; w; w = w->GetParent()) {
-        TEventInfo info(id);
-        if (w->Find(info)) return 0;
-      }
-      TApplication* app = TApplication::Current();
-      TEventInfo info(id);
-      if (app) app->Find(info);
-      return 0;
-    }
-    case WM_SYSCOMMAND:
-      window->EvSysCommand(UINT(wParam), TPoint(LOWORD(lParam), HIWORD(lParam)));
-      return 0;
-    case WM_MDIGETACTIVE:
-      if (auto* client = dynamic_cast<TMDIClient*>(window))
-        if (TMDIChild* child = client->GetActiveMDIChild()) return reinterpret_cast<LRESULT>(child->HWindow);
-      return 0;
-    default:
-      return 0;
-  }
+  return 0;
 }
 
 HMENU GetSystemMenu(HWND wnd, BOOL revert) {
-  TWindow* window = TWindow::FromWidget(WidgetOf(wnd, "GetSystemMenu"));
-  return window ? window->GetSystemMenu(revert != FALSE) : nullptr;
+  WindowMessageTarget* window = WindowMessageTargetOf(WidgetOf(wnd, "GetSystemMenu"));
+  return window ? window->WindowSystemMenu(revert != FALSE) : nullptr;
 }

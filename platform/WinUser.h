@@ -16,10 +16,12 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
 int GetSystemMetrics(int index);
 
 // Sends msg to the window behind wnd and returns its answer; 0 for a null,
-// stale or foreign handle or a message nobody knows. Answered are:
+// stale or foreign handle or a message nobody knows. The widget answers
+// first, then the window object behind it (WindowMessageTarget.h). Answered
+// are:
 // - whatever the window's widget answers as a WindowMessageTarget;
 // - WM_COMMAND (wParam: the command) by the command route that starts at
-//   the window;
+//   the window (TWindow::WindowMessage);
 // - WM_SYSCOMMAND (wParam: the system command) by the window object's
 //   EvSysCommand;
 // - WM_MDIGETACTIVE sent to an MDI client: the active child's handle.
