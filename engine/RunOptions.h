@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "engine/FileData.h"
-#include "engine/TDiff.h"
+#include "engine/OpenMode.h"
 
 class LineMap;
 struct RecordTrace;
 
 struct RunOptions {
-  TDiff::OpenMode mode = TDiff::OpenMode::RegularFilesOnly;
+  OpenMode mode = OpenMode::RegularFilesOnly;
   // Where the engine writes "\nError: can't open %s", "\nError: can't
   // read %s: %s" and "\nError: Out of Memory". Not owned; must stay open
   // for the run.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/DiffRec.h"
+#include "engine/OpenMode.h"
 
 struct RunOptions;
 
@@ -16,14 +17,8 @@ struct RunOptions;
 // Not copyable: the records belong to exactly one list.
 class TDiff {
  public:
-  // Which kinds of file a run may open. Directories are refused in both.
-  enum class OpenMode {
-    // Regular files only: a FIFO or a device chosen by mistake would block
-    // or never end. Checked with stat before opening, so nothing blocks.
-    RegularFilesOnly,
-    // Whatever can be read: pipes, process substitution, /dev/null.
-    AnyReadable,
-  };
+  // Which kinds of file a run may open (engine/OpenMode.h).
+  using OpenMode = ::OpenMode;
 
   // Compares the files name1 and name2 (NUL-terminated, any length). The
   // engine's messages go to standard output.

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <new>
 
-bool TextReader::open(const char* name, TDiff::OpenMode mode, std::size_t stream_limit) {
+bool TextReader::open(const char* name, OpenMode mode, std::size_t stream_limit) {
   close();
-  const bool regular_only = mode == TDiff::OpenMode::RegularFilesOnly;
+  const bool regular_only = mode == OpenMode::RegularFilesOnly;
   struct stat st;
   if (::stat(name, &st) != 0 || S_ISDIR(st.st_mode)) return false;
   if (regular_only && !S_ISREG(st.st_mode)) return false;

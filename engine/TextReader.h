@@ -6,7 +6,7 @@
 
 #include "engine/FileData.h"
 #include "engine/LineHashing.h"
-#include "engine/TDiff.h"
+#include "engine/OpenMode.h"
 
 // Applies the engine's text convention on every platform: every carriage
 // return (0x0D) is dropped, a byte 0x1A ends the data, and a record holds
@@ -46,7 +46,7 @@ class TextReader {
   // for anything but a regular file. That mode checks with stat before
   // opening and opens without blocking, so a FIFO never blocks it.
   // stream_limit bounds the data of a file without a size.
-  bool open(const char* name, TDiff::OpenMode mode, std::size_t stream_limit = FileData::kDefaultStreamLimit);
+  bool open(const char* name, OpenMode mode, std::size_t stream_limit = FileData::kDefaultStreamLimit);
   // Closes the file and lets go of its data.
   void close();
   bool is_open() const { return fd >= 0; }

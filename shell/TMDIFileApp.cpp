@@ -1,6 +1,7 @@
 #include "shell/TMDIFileApp.h"
 
 #include "platform/CommandIds.h"
+#include "platform/ConnectorBrushes.h"
 #include "platform/TButtonGadget.h"
 #include "platform/TMDIClient.h"
 #include "platform/TSeparatorGadget.h"
@@ -10,8 +11,6 @@
 #include "platform/WinUser.h"
 
 TMDIFileApp* MDIFileApp = nullptr;
-HBRUSH CurrentDiffBrush = nullptr;
-HBRUSH OtherDiffBrush = nullptr;
 
 namespace {
 // The file dialogs' flags: the chosen file must exist, no read-only check

@@ -91,9 +91,3 @@ class TMDIFileApp : public TApplication {
 // The module-level application pointer; null before construction and after
 // destruction.
 extern TMDIFileApp* MDIFileApp;
-
-// The connector strip's brushes: solid red for the current difference,
-// solid black for the others. Null until set-up, and null if their creation
-// failed; the application deletes them.
-extern HBRUSH CurrentDiffBrush;
-extern HBRUSH OtherDiffBrush;

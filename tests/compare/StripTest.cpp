@@ -399,14 +399,16 @@ TEST_F(Strip, FarCornersDoNotWrap) {
 // starts one pixel above its first changed line and ends one pixel above
 // the line after the change, in both panes.
 TEST_F(Strip, TheRedBandMeetsTheChangedLinesInBothPanes) {
+  int pairs = 0;
   for (const auto& pair : long_line_pairs::Pairs()) {
     SCOPED_TRACE(pair.what);
+    const std::string saveAs = "strip-long-lines-" + std::to_string(pairs++);
     Open(Write("a", pair.bytes1), Write("b", pair.bytes2));
     Command(CM_FIRSTDIFF);
     for (std::size_t i = 0; i < pair.lines.size(); ++i) {
       if (i > 0) Command(CM_NEXTDIFF);
       const auto& l = pair.lines[i];
-      const QImage img = Grab(i == 0 && pair.lines.size() == 2 ? "strip-long-lines" : nullptr);
+      const QImage img = Grab(i == 0 ? saveAs.c_str() : nullptr);
       const int leftX = Child()->GetPaneWidth(), rightX = Child()->GetRightPaneX() - 1;
       const struct {
         int x;

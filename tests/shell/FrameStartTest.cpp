@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "platform/CommandIds.h"
+#include "platform/ConnectorBrushes.h"
 #include "platform/GdiObjects.h"
 #include "platform/Resources.h"
 #include "platform/TMDIClient.h"

@@ -1,0 +1,4 @@
+#include "platform/ConnectorBrushes.h"
+
+HBRUSH CurrentDiffBrush = nullptr;
+HBRUSH OtherDiffBrush = nullptr;

@@ -1,0 +1,84 @@
+# Checks what each layer's sources include (run with cmake -P):
+# - nothing outside platform/, tests/ and bench/ includes a Qt header;
+# - engine/ includes only engine/ headers ("engine/...") and the headers of
+#   the C and C++ standard libraries and of POSIX.
+#     cmake -DROOT=<source tree> [-DEXPECTED=<file>] -P LayerCheck.cmake
+# Without EXPECTED, fails listing every include that breaks a rule. With it,
+# fails unless the breaches found are exactly the lines of that file (the
+# check's own test, on a small tree of known faults).
+cmake_minimum_required(VERSION 3.25)
+
+# Folders whose files may include Qt: the window layer, and the tests and
+# benchmarks that drive it. Build trees are no sources.
+set(qt_allowed platform tests bench)
+
+set(cxx_headers
+  algorithm any array atomic barrier bit bitset charconv chrono codecvt compare complex
+  concepts condition_variable coroutine deque exception execution expected filesystem
+  format forward_list fstream functional future initializer_list iomanip ios iosfwd
+  iostream istream iterator latch limits list locale map memory memory_resource mutex new
+  numbers numeric optional ostream queue random ranges ratio regex scoped_allocator
+  semaphore set shared_mutex source_location span sstream stack stdexcept stop_token
+  streambuf string string_view syncstream system_error thread tuple type_traits typeindex
+  typeinfo unordered_map unordered_set utility valarray variant vector version
+  cassert cctype cerrno cfenv cfloat cinttypes climits clocale cmath csetjmp csignal
+  cstdarg cstddef cstdint cstdio cstdlib cstring ctime cuchar cwchar cwctype)
+set(c_and_posix_headers
+  aio arpa/inet assert complex cpio ctype dirent dlfcn errno fcntl fenv float fmtmsg
+  fnmatch ftw glob grp iconv inttypes iso646 langinfo libgen limits locale math monetary
+  mqueue ndbm net/if netdb netinet/in netinet/tcp nl_types poll pthread pwd regex sched
+  search semaphore setjmp signal spawn stdalign stdarg stdatomic stdbool stddef stdint
+  stdio stdlib stdnoreturn string strings sys/ipc sys/mman sys/msg sys/resource
+  sys/select sys/sem sys/shm sys/socket sys/stat sys/statvfs sys/time sys/times
+  sys/types sys/uio sys/un sys/utsname sys/wait syslog tar termios tgmath threads time
+  uchar ulimit unistd utime utmpx wchar wctype wordexp)
+list(TRANSFORM c_and_posix_headers APPEND ".h")
+set(system_headers ${cxx_headers} ${c_and_posix_headers})
+
+file(GLOB_RECURSE sources RELATIVE "${ROOT}" LIST_DIRECTORIES false
+  "${ROOT}/*.h" "${ROOT}/*.hpp" "${ROOT}/*.cpp" "${ROOT}/*.cc" "${ROOT}/*.c")
+set(breaches)
+foreach(source ${sources})
+  string(REGEX MATCH "^[^/]+" top "${source}")
+  if(top MATCHES "^build" OR top STREQUAL ".git" OR NOT source MATCHES "/")
+    continue()
+  endif()
+  file(STRINGS "${ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line ${includes})
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]*)[>\"]")
+      list(APPEND breaches "${source}: unreadable include: ${line}")
+      continue()
+    endif()
+    set(quote "${CMAKE_MATCH_1}")
+    set(header "${CMAKE_MATCH_2}")
+    # Qt's headers: <QWidget>, <QtWidgets/QWidget>, <QtCore>, <qglobal.h>.
+    if(NOT top IN_LIST qt_allowed
+       AND header MATCHES "^(Qt[A-Za-z]*/)?Q[A-Za-z0-9_]*$|^Qt[A-Za-z]+/|^q[a-z0-9_]*\\.h$")
+      list(APPEND breaches "${source}: Qt header ${header}")
+    endif()
+    if(top STREQUAL "engine")
+      if(quote STREQUAL "\"")
+        if(NOT header MATCHES "^engine/[^/]+$")
+          list(APPEND breaches "${source}: engine includes ${header}")
+        endif()
+      elseif(NOT header IN_LIST system_headers)
+        list(APPEND breaches "${source}: engine includes <${header}>")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES breaches)
+list(SORT breaches)
+
+if(DEFINED EXPECTED)
+  file(STRINGS "${EXPECTED}" expected)
+  list(SORT expected)
+  if(NOT breaches STREQUAL expected)
+    list(JOIN breaches "\n  " found)
+    list(JOIN expected "\n  " wanted)
+    message(FATAL_ERROR "The check found:\n  ${found}\nbut the fixture has:\n  ${wanted}")
+  endif()
+elseif(breaches)
+  list(JOIN breaches "\n  " found)
+  message(FATAL_ERROR "Includes that break the layers:\n  ${found}")
+endif()
