@@ -155,6 +155,12 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
       // on, the bucket chain is walked as it grows.
       store.cursor[1] = c1;
       LineRec* const after1 = next_comparable(1);
+      // The next candidate line is after1: its bucket of the index is
+      // fetched from memory while this one is searched, since the index is
+      // mostly too large for the caches. Reading file 1 ahead changes
+      // nothing that the search sees.
+      if (after1)
+        if (const LineRec* after2 = next_comparable(1)) prefetch_pair_candidates(2, after1, after2);
       if (after1) {
         for (CandidateWalk walk = first_pair_candidate_from(2, c1, after1, start2_position); walk.current;
              next_candidate(walk))

@@ -163,6 +163,11 @@ CandidateWalk first_candidate_from(int f, const LineRec* rec, Position position)
 // comparable record read (last_comparable[f]), whose next one is not known
 // yet, and the records read after it.
 CandidateWalk first_pair_candidate_from(int f, const LineRec* rec, const LineRec* after, Position position);
+// Starts fetching from memory what first_pair_candidate_from(f, rec, after,
+// ...) reads first. Changes nothing.
+inline void prefetch_pair_candidates(int f, const LineRec* rec, const LineRec* after) {
+  line_store.same_pair[f].prefetch(rec, after);
+}
 // The candidates of file f's bucket for hash from its last entry on, which
 // is last_comparable[f] when that has the hash; records that join the
 // bucket later are found as the walk reaches them.

@@ -42,6 +42,10 @@ class TextIndex {
   // position of at least position, or 0. Calls with non-decreasing
   // positions walk each bucket only once.
   std::uint32_t first_from(const LineRec* rec, const LineRec* after, std::int64_t position);
+  // Starts fetching the bucket that first_from(rec, after, ...) reads.
+  void prefetch(const LineRec* rec, const LineRec* after) const {
+    if (buckets) __builtin_prefetch(&bucket_for(key(rec, after)));
+  }
   // The next entry with entry's key, or 0; entries added since are seen.
   std::uint32_t following(std::uint32_t entry) const;
   LineRec* record(std::uint32_t entry) const { return records->at(entries[entry - 1].rec); }

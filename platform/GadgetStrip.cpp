@@ -25,13 +25,13 @@ void GadgetStrip::SetOrientation(Qt::Orientation orientation) {
 }
 
 void GadgetStrip::Arrange() {
-  int along = 0;
+  int along = Margin;
   for (QWidget* g : gadgets_) {
     if (orientation_ == Qt::Horizontal) {
-      g->move(along, 0);
+      g->move(along, Margin);
       along += g->width();
     } else {
-      g->move(0, along);
+      g->move(Margin, along);
       along += g->height();
     }
     g->show();
@@ -46,6 +46,8 @@ QSize GadgetStrip::sizeHint() const {
     along += orientation_ == Qt::Horizontal ? s.width() : s.height();
     across = std::max(across, orientation_ == Qt::Horizontal ? s.height() : s.width());
   }
+  along += 2 * Margin;
+  across += 2 * Margin;
   return orientation_ == Qt::Horizontal ? QSize(along, across) : QSize(across, along);
 }
 

@@ -18,7 +18,8 @@
 #include "platform/WinUser.h"
 
 namespace {
-// Gadgets sit edge to edge: their sizes are the whole layout.
+// Gadgets sit edge to edge inside the strip's margin (GadgetStrip.h): their
+// sizes and that margin are the whole layout; Qt adds no room of its own.
 class TGadgetStyle : public QProxyStyle {
  public:
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {

@@ -64,11 +64,11 @@ TEST_F(Selection, CommandsCentreWithTheRealClientHeight) {
   const int lineHeight = Child()->GetLineHeight();
   const int lines = int(Send(Child()->GetLeftPane(), EM_GETLINECOUNT));
 
-  // A view of 37 rows. Centring puts the block's middle line on row 18:
+  // A view of 36 rows. Centring puts the block's middle line on row 18:
   // line 151 (counted from 1) of the block 151-152, so that line 134 is on
   // row 1 and the first visible line, counted from 0, is 133; then line 381
   // of the block 381.
-  ASSERT_EQ(clientHeight / lineHeight, 37);
+  ASSERT_EQ(clientHeight / lineHeight, 36);
   ASSERT_EQ(lines, 401);
   const int expectedFirstVisible[] = {133, 363};
   for (int step = 0; step < 2; ++step) {

@@ -267,6 +267,46 @@ TEST_F(ToolbarLook, ABarTooSmallClipsItsGadgets) {
   }
 }
 
+// The gadgets keep off the bar's edges, at the top of the frame and at its
+// side: between each edge of the bar and the gadgets lies a margin with no
+// pixel of a button's frame in it, and the first button's frame begins
+// right after it. (Flush, the first button's frame ran along the window's
+// edge.)
+TEST_F(ToolbarLook, GadgetsKeepAMarginFromTheBarsEdges) {
+  GadgetButton* first = Gadget(CM_OPENFILES);
+  ASSERT_NE(first, nullptr);
+  const QRgb frame = first->palette().color(QPalette::Active, QPalette::WindowText).rgb();
+  const int m = 2;  // pixels, on every side
+  for (const char* edge : {"top", "left"}) {
+    SCOPED_TRACE(edge);
+    if (std::string(edge) == "left") app->Frame->ExecuteCommand(CM_TOOLBARPOS);
+    Pump();
+    const QImage img = GrabBar(std::string(edge) == "top" ? "toolbar-margin-top" : "toolbar-margin-left");
+    const QRect button(InBar(first, QPoint(), Toolbar()), first->size());
+    const QSize bar = Toolbar()->size();
+    ASSERT_EQ(button.topLeft(), QPoint(m, m));
+    // The frame of the first button, on its four sides.
+    EXPECT_EQ(At(img, button.topLeft() + QPoint(0, button.height() / 2)), frame);
+    EXPECT_EQ(At(img, button.topLeft() + QPoint(button.width() / 2, 0)), frame);
+    // The margins: the bar's leading edges, and across the bar its far edge.
+    const bool horizontal = bar.width() > bar.height();
+    const QRect margins[] = {
+        {0, 0, m, bar.height()},
+        {0, 0, bar.width(), m},
+        horizontal ? QRect(0, button.bottom() + 1, bar.width(), m) : QRect(button.right() + 1, 0, m, bar.height()),
+    };
+    for (const QRect& margin : margins) {
+      const QRect device = DeviceInside(img, margin);
+      ASSERT_FALSE(device.isEmpty());
+      int framed = 0;
+      for (int y = device.top(); y <= device.bottom(); ++y)
+        for (int x = device.left(); x <= device.right(); ++x) framed += (img.pixel(x, y) | 0xFF000000u) == frame;
+      EXPECT_EQ(framed, 0) << "frame pixels in the margin " << margin.x() << "," << margin.y() << " "
+                           << margin.width() << "x" << margin.height();
+    }
+  }
+}
+
 // The About box's icon: pixel-multiplied at integer ratios (and there the
 // icon pixel for pixel), and nothing but its own colours and the box's
 // background at any ratio.
