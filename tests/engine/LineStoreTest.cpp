@@ -516,3 +516,46 @@ TEST_F(Store, BytesReadPastATextAreZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pair index against a scan of the records, on a file large enough that
+// its buckets grow several times, with texts repeated so that keys have
+// long chains, blank lines between the records of a key, and searches from
+// later and from earlier positions.
+TEST_F(Store, PairIndexFindsWhatAScanFinds) {
+  std::string text;
+  unsigned state = 12345;
+  for (int i = 0; i < 6000; ++i) {
+    state = state * 1103515245u + 12345u;
+    const unsigned pick = (state >> 16) % 100;
+    text += pick < 10 ? std::string() : pick < 40 ? "}" : "w" + std::to_string(pick % 23);
+    text += '\n';
+  }
+  load(text);
+  std::vector<LineRec*> comparable;
+  while (LineRec* rec = next_line(1))
+    if (!is_skippable(rec)) comparable.push_back(rec);
+  ASSERT_GT(comparable.size(), 4000u);
+  TextIndex index;
+  index.clear(&line_store.records[1]);
+  for (std::size_t i = 0; i + 1 < comparable.size(); ++i) index.add(comparable[i]);
+
+  const Position positions[] = {0, 2500, 900, 5000, 5999};
+  for (std::size_t q = 0; q + 1 < comparable.size(); q += 97) {
+    const LineRec* rec = comparable[q];
+    const LineRec* after = comparable[q + 1];
+    for (Position from : positions) {
+      std::vector<const LineRec*> want, got;
+      for (std::size_t i = 0; i + 1 < comparable.size(); ++i)
+        if (TextIndex::key(comparable[i], comparable[i + 1]) == TextIndex::key(rec, after) &&
+            line_position(comparable[i]) >= from)
+          want.push_back(comparable[i]);
+      for (std::uint32_t e = index.first_from(rec, after, from); e; e = index.following(e))
+        got.push_back(index.record(e));
+      ASSERT_EQ(got, want) << "record " << q << " from " << from;
+    }
+  }
+}
+
+}  // namespace
