@@ -15,6 +15,7 @@ minimum time and the median peak memory over N runs. Runs alternate between
 the programs, so that all of them meet the same machine load.
 """
 import os
+import signal
 import statistics
 import subprocess
 import sys
@@ -24,6 +25,7 @@ import time
 POLL = 0.005      # seconds between two looks at the window list
 TIMEOUT = 60.0    # a run that shows nothing by then has failed
 IDLE = 0.3        # seconds without CPU use that mean the work is done
+GRACE = 2.0       # seconds a run's leftover processes have to end on SIGTERM
 
 
 def start_xvfb():
@@ -61,11 +63,49 @@ def cpu_ticks(pid):
         return None
 
 
+def signal_group(pgid, sig):
+    """Sends sig to the process group pgid; False when it has no process."""
+    try:
+        os.killpg(pgid, sig)
+        return True
+    except ProcessLookupError:
+        return False
+
+
+def end_group(proc, pid):
+    """Ends the run: the program (pid, when known) first, so that GNU time
+    outlives it and writes its figure, then whatever is left of the process
+    group that proc leads, such as processes the program forked. Never the
+    benchmark's own group."""
+    pgid = proc.pid
+    assert pgid != os.getpgrp(), "the run shares the benchmark's process group"
+    try:
+        if pid is not None:
+            os.kill(pid, signal.SIGTERM)
+        else:
+            signal_group(pgid, signal.SIGTERM)
+    except ProcessLookupError:
+        pass
+    try:
+        proc.wait(10)
+    except subprocess.TimeoutExpired:
+        signal_group(pgid, signal.SIGKILL)
+        proc.wait()
+    signal_group(pgid, signal.SIGTERM)
+    deadline = time.perf_counter() + GRACE
+    while signal_group(pgid, 0) and time.perf_counter() < deadline:
+        time.sleep(POLL)
+    signal_group(pgid, signal.SIGKILL)
+
+
 def one_run(env, command, title):
     with tempfile.NamedTemporaryFile("r", suffix=".time") as tf:
         t0 = time.perf_counter()
+        # A session of its own: the program, and whatever it forks (Meld
+        # does), share a process group that ends with it.
         proc = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", tf.name] + command, env=env,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                start_new_session=True)
         shown = None
         while time.perf_counter() - t0 < TIMEOUT and proc.poll() is None:
             if window_shown(env, title):
@@ -81,12 +121,7 @@ def one_run(env, command, title):
                 if now != ticks:
                     ticks, last_busy = now, time.perf_counter()
             shown = max(shown, last_busy - t0)
-        subprocess.run(["pkill", "-TERM", "-P", str(proc.pid)])
-        try:
-            proc.wait(10)
-        except subprocess.TimeoutExpired:
-            subprocess.run(["pkill", "-KILL", "-P", str(proc.pid)])
-            proc.wait()
+        end_group(proc, pid)
         kb = tf.read().strip().splitlines()
         rss = int(kb[-1]) if kb and kb[-1].isdigit() else None
     return shown, rss

@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     return finish_output(kSame);
   }
   if (command.version) {
-    std::fputs("mivra-diff (Mivra) 1.0\n", stdout);
+    std::fputs("mivra-diff (" MIVRA_PROJECT_NAME ") " MIVRA_PROJECT_VERSION "\n", stdout);
     return finish_output(kSame);
   }
   if (!problem.empty()) return usage_error(problem);

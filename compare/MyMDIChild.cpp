@@ -136,7 +136,7 @@ void MyMDIChild::ReportFailedRun() {
     const char* what = Diffs->CouldNotOpen(f) ? "open " : Diffs->CouldNotRead(f) ? "read " : nullptr;
     if (!what) continue;
     const std::string text = "Unable to compare: can't " + (what + FailedName[f - 1]) + ".";
-    MessageBox(nullptr, text.c_str(), "Mivra", MB_OK | MB_ICONHAND);
+    MessageBox(nullptr, text.c_str(), GetModule()->GetName(), MB_OK | MB_ICONHAND);
   }
   ShowStatusText("");
 }

@@ -112,7 +112,7 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
   }
 
   const Position start2_position = line_position(start2);
-  // Wide searches try many lines of file 1 against long bucket chains, and
+  // Wide searches try many lines of file 1 against long buckets, and
   // searches whose candidates keep failing try them in vain; the pair index
   // then leads straight to the lines from which a run can hold. It needs
   // runs that compare the lines after the candidates.
@@ -152,7 +152,7 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
       // gives, in file order, the candidates for which that can be so,
       // among those whose next comparable line has been read; the others
       // fail without reading anything. From the last comparable line read
-      // on, the bucket chain is walked as it grows.
+      // on, the bucket is walked as it grows.
       store.cursor[1] = c1;
       LineRec* const after1 = next_comparable(1);
       // The next candidate line is after1: its bucket of the index is
@@ -171,9 +171,9 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
         for (CandidateWalk walk = candidates_from_last(2, c1->hash); walk.current; next_candidate(walk))
           if (holds(c1, walk.current)) break;
     } else {
-      // The candidates are file 2's bucket chain for c1's hash from start2
-      // on, in file order. Entries read while checking runs join the tail
-      // of their chains and are tried as the walk reaches them.
+      // The candidates are file 2's bucket for c1's hash from start2
+      // on, in file order. Entries read while checking runs join the end
+      // of their buckets and are tried as the walk reaches them.
       for (CandidateWalk walk = first_candidate_from(2, c1, start2_position); walk.current; next_candidate(walk))
         if (holds(c1, walk.current)) break;
     }

@@ -1,5 +1,5 @@
-// Memory for the line store's records: carved from large blocks, released
-// all at once.
+// Memory for the texts that the line store copies without their carriage
+// returns: carved from large blocks, released all at once.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +15,8 @@ class LineArena {
   LineArena& operator=(const LineArena&) = delete;
 
   // size bytes aligned to align, a power of two no larger than that of
-  // std::max_align_t. Inline while the block has room: the line store
-  // allocates once per line, and a call for it cost a fifth as much as
+  // std::max_align_t. Inline while the block has room: a file of CR LF
+  // lines has one copy per line, and a call for it cost a fifth as much as
   // reading the line.
   void* allocate(std::size_t size, std::size_t align) {
     char* start = reinterpret_cast<char*>((reinterpret_cast<std::uintptr_t>(free_begin) + align - 1) & ~(align - 1));

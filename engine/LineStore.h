@@ -1,4 +1,4 @@
-// The line store: the two files of one comparison as chains of line records.
+// The line store: the two files of one comparison as sequences of line records.
 #pragma once
 
 #include <cstdint>
@@ -141,7 +141,7 @@ Position record_page(const LineRec* rec);
 Position position_of(Position page, Position line);
 
 // Candidates for a match with rec among file f's records from position on,
-// in file order: the records of rec's bucket chain, or, through the pair
+// in file order: the records of rec's bucket, or, through the pair
 // index (first_pair_candidate_from), those of them whose next comparable
 // record can equal a given one. Records that join the chains later are
 // found as the walk reaches them. Calls with non-decreasing positions are

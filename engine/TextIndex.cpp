@@ -24,8 +24,10 @@ void TextIndex::clear(const RecordStore* store) {
   records = store;
   std::free(buckets);
   std::free(entries);
+  std::free(seen);
   buckets = nullptr;
   entries = nullptr;
+  seen = nullptr;
   bucket_count = entry_count = entry_capacity = 0;
 }
 
@@ -51,13 +53,17 @@ void TextIndex::link(std::uint32_t entry, std::uint64_t key) {
   else
     b.head = entry;
   b.tail = entry;
+  const std::size_t bit = seen_bit(key);
+  seen[bit >> 3] = static_cast<std::uint8_t>(seen[bit >> 3] | (1u << (bit & 7)));
 }
 
 void TextIndex::grow_buckets() {
   std::free(buckets);
+  std::free(seen);
   bucket_count = bucket_count ? bucket_count * 2 : kInitialBuckets;
   buckets = static_cast<Bucket*>(std::calloc(bucket_count, sizeof(Bucket)));
-  if (!buckets) report_out_of_memory();
+  seen = static_cast<std::uint8_t*>(std::calloc(bucket_count, 1));
+  if (!buckets || !seen) report_out_of_memory();
   // Linked again in entry order, which is file order.
   for (std::uint32_t e = 1; e <= entry_count; ++e) link(e, key_of(e));
 }
@@ -85,6 +91,8 @@ void TextIndex::add(const LineRec* rec) {
 std::uint32_t TextIndex::first_from(const LineRec* rec, const LineRec* after, std::int64_t position) {
   if (!buckets) return 0;
   const std::uint64_t wanted = key(rec, after);
+  const std::size_t bit = seen_bit(wanted);
+  if (!(seen[bit >> 3] & (1u << (bit & 7)))) return 0;  // no record has the key
   Bucket& b = bucket_for(wanted);
   std::uint32_t entry = b.head;
   if (position > first_position) {

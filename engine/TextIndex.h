@@ -44,7 +44,7 @@ class TextIndex {
   std::uint32_t first_from(const LineRec* rec, const LineRec* after, std::int64_t position);
   // Starts fetching the bucket that first_from(rec, after, ...) reads.
   void prefetch(const LineRec* rec, const LineRec* after) const {
-    if (buckets) __builtin_prefetch(&bucket_for(key(rec, after)));
+    if (buckets) __builtin_prefetch(&seen[seen_bit(key(rec, after)) >> 3]);
   }
   // The next entry with entry's key, or 0; entries added since are seen.
   std::uint32_t following(std::uint32_t entry) const;
@@ -67,10 +67,17 @@ class TextIndex {
   std::uint64_t key_of(std::uint32_t entry) const;
   bool has_key(std::uint32_t entry, std::uint64_t key) const;
   Bucket& bucket_for(std::uint64_t key) const;
+  std::size_t seen_bit(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0xC2B2AE3D27D4EB4Full) >> 40) & (bucket_count * 8 - 1);
+  }
   void link(std::uint32_t entry, std::uint64_t key);
   void grow_buckets();
 
   const RecordStore* records = nullptr;
+  // One bit per key hash, eight per bucket, set for every key added: a
+  // search for a key that no record has, the common case for unrelated
+  // lines, reads this small table and not the buckets.
+  std::uint8_t* seen = nullptr;
   // The position of the first record added: a search from there or before
   // passes over nothing.
   std::int64_t first_position = 0;

@@ -1,7 +1,8 @@
 // The program's command identifiers and resource numbers. One number names a
 // command everywhere: menu item, accelerator, toolbar button, glyph bitmap,
 // hint string and response-table key. resources/mivra.rc uses the same
-// numbers under the same names.
+// numbers under the same names (the test Ids.ScriptAndProgramAgree holds them
+// together).
 #pragma once
 
 constexpr int CM_HELPABOUT = 101;

@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QMdiSubWindow>
 #include <QWidget>
+#include <cassert>
 #include <map>
 
 #include "platform/Resources.h"
@@ -72,8 +73,10 @@ TWindow* TFrameWindow::GetCommandTarget() {
 
 namespace {
 // Offers info to target and its parents up to frame, then to the
-// application. frame is always visited, even when target is not below it.
+// application. frame, when given, is always visited, even when target is not
+// below it.
 bool Route(TWindow* target, TFrameWindow* frame, TEventInfo& info) {
+  assert(target != nullptr);
   bool frameSeen = false;
   for (TWindow* w = target; w; w = w->GetParent()) {
     if (w->Find(info)) return true;
@@ -82,21 +85,25 @@ bool Route(TWindow* target, TFrameWindow* frame, TEventInfo& info) {
       break;
     }
   }
-  if (!frameSeen && frame->Find(info)) return true;
-  TApplication* app = frame->GetApplication();
+  if (frame && !frameSeen && frame->Find(info)) return true;
+  TApplication* app = frame ? frame->GetApplication() : TApplication::Current();
   return app && app->Find(info);
 }
 }  // namespace
 
-void TFrameWindow::EnableCommand(TCommandEnabler& enabler) {
+void TFrameWindow::RouteEnable(TWindow* start, TFrameWindow* frame, TCommandEnabler& enabler) {
   TEventInfo info(enabler.GetId(), &enabler);
-  if (!Route(GetCommandTarget(), this, info)) enabler.SetRouteDefault(info.HandlerFound);
+  if (!Route(start, frame, info)) enabler.SetRouteDefault(info.HandlerFound);
 }
 
-bool TFrameWindow::ExecuteCommand(int id) {
+bool TFrameWindow::RouteCommand(TWindow* start, TFrameWindow* frame, int id) {
   TCommandEnabler enabler(id);
-  EnableCommand(enabler);
+  RouteEnable(start, frame, enabler);
   if (!enabler.GetEnabled()) return false;
   TEventInfo info(id);
-  return Route(GetCommandTarget(), this, info);
+  return Route(start, frame, info);
 }
+
+void TFrameWindow::EnableCommand(TCommandEnabler& enabler) { RouteEnable(GetCommandTarget(), this, enabler); }
+
+bool TFrameWindow::ExecuteCommand(int id) { return RouteCommand(GetCommandTarget(), this, id); }

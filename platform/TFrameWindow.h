@@ -12,6 +12,9 @@
 // Enable route. EnableCommand walks the same route and stops at the first
 // enabler. When none answers, the command is enabled exactly when some object
 // on the route has a handler for it; the check mark is left alone.
+//
+// A WM_COMMAND sent to a window (SendMessage) takes the same route, with the
+// window it is sent to in place of the command target (RouteCommand).
 #pragma once
 
 #include "platform/TMenuDescr.h"
@@ -40,6 +43,13 @@ class TFrameWindow : public TWindow {
   // See the route above. ExecuteCommand returns true when a handler ran.
   bool ExecuteCommand(int id);
   void EnableCommand(TCommandEnabler& enabler);
+  // The route from start: start and its parents up to frame, frame itself
+  // (also when start is not below it), then the application; the enablers
+  // on it are asked first and a disabled command does not run. Without a
+  // frame, start and its parents, then the current application. Returns
+  // true when a handler ran. start must not be null.
+  static bool RouteCommand(TWindow* start, TFrameWindow* frame, int id);
+  static void RouteEnable(TWindow* start, TFrameWindow* frame, TCommandEnabler& enabler);
   // The first object of the route. The base: the window object that has the
   // keyboard focus inside this frame, or the frame itself.
   virtual TWindow* GetCommandTarget();

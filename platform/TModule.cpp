@@ -11,7 +11,8 @@ char programInstanceTag;
 HINSTANCE ProgramInstance() { return reinterpret_cast<HINSTANCE>(&programInstanceTag); }
 
 TModule& GlobalModule() {
-  static TModule module("Mivra", ProgramInstance());
+  // Named after the project (CMakeLists.txt): the name of the program.
+  static TModule module(MIVRA_PROJECT_NAME, ProgramInstance());
   return module;
 }
 

@@ -316,14 +316,12 @@ HMENU TWindow::GetSystemMenu(bool) const { return nullptr; }
 LRESULT TWindow::WindowMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) {
   switch (msg) {
     case WM_COMMAND: {
-      int id = LOWORD(LPARAM(wParam));
-      for (TWindow* w = this; w; w = w->GetParent()) {
-        TEventInfo info(id);
-        if (w->Find(info)) return 0;
-      }
-      TApplication* app = TApplication::Current();
-      TEventInfo info(id);
-      if (app) app->Find(info);
+      // The frame's command route, from this window: the outermost frame
+      // window above it (or this window itself) is the frame of that route.
+      TFrameWindow* frame = nullptr;
+      for (TWindow* w = this; w; w = w->GetParent())
+        if (auto* f = dynamic_cast<TFrameWindow*>(w)) frame = f;
+      TFrameWindow::RouteCommand(this, frame, LOWORD(LPARAM(wParam)));
       return 0;
     }
     case WM_SYSCOMMAND:

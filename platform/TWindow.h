@@ -124,8 +124,10 @@ class TWindow : public TEventHandler, public WindowMessageTarget {
   virtual HMENU GetSystemMenu(bool revert = false) const;
 
   // The messages that SendMessage brings to the window object (WinUser.h):
-  // WM_COMMAND runs the command route from this window up through its
-  // parents to the application; WM_SYSCOMMAND goes to EvSysCommand, with
+  // WM_COMMAND takes the frame's command route from this window
+  // (TFrameWindow::RouteCommand: its enablers first, then this window, its
+  // parents, the outermost frame above it, the application); a command that
+  // the enablers disable does not run. WM_SYSCOMMAND goes to EvSysCommand, with
   // the point packed in lParam. Any other message is not handled.
   LRESULT WindowMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) override;
   HMENU WindowSystemMenu(bool revert) const override { return GetSystemMenu(revert); }

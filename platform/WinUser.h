@@ -20,8 +20,8 @@ int GetSystemMetrics(int index);
 // first, then the window object behind it (WindowMessageTarget.h). Answered
 // are:
 // - whatever the window's widget answers as a WindowMessageTarget;
-// - WM_COMMAND (wParam: the command) by the command route that starts at
-//   the window (TWindow::WindowMessage);
+// - WM_COMMAND (wParam: the command) by the frame's command route, its
+//   enablers asked first, starting at the window (TWindow::WindowMessage);
 // - WM_SYSCOMMAND (wParam: the system command) by the window object's
 //   EvSysCommand;
 // - WM_MDIGETACTIVE sent to an MDI client: the active child's handle.

@@ -22,15 +22,15 @@ void TMDIFileApp::CmOpenFiles() {
   FileData.FileName[0] = '\0';
   FileData.SetFilter(kAllFilesFilter);
 
-  std::string title = std::string("Mivra") + ": File 1";
+  std::string title = std::string(GetName()) + ": File 1";
   if (TFileOpenDialog(Frame, FileData, 0, title.c_str()).Execute() != IDOK) return;
   const std::string file1 = FileData.FileName.data();
 
   // The data still holds file 1's full path: the second dialog starts with
   // it, in its folder.
-  title = std::string("Mivra") + ": File 2";
+  title = std::string(GetName()) + ": File 2";
   if (TFileOpenDialog(Frame, FileData, 0, title.c_str()).Execute() != IDOK) {
-    MessageBox(nullptr, "Two files required.", "Mivra", MB_OK | MB_ICONASTERISK);
+    MessageBox(nullptr, "Two files required.", GetName(), MB_OK | MB_ICONASTERISK);
     return;
   }
   const std::string file2 = FileData.FileName.data();

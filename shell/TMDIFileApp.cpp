@@ -94,7 +94,7 @@ void TMDIFileApp::SetUpFileDialogs() {
 void TMDIFileApp::CreateBrushes() {
   CurrentDiffBrush = CreateSolidBrush(RGB(255, 0, 0));
   OtherDiffBrush = CreateSolidBrush(RGB(0, 0, 0));
-  if (!CurrentDiffBrush || !OtherDiffBrush) MessageBox(nullptr, "Error creating graphics brush", "Mivra", MB_ICONHAND);
+  if (!CurrentDiffBrush || !OtherDiffBrush) MessageBox(nullptr, "Error creating graphics brush", GetName(), MB_ICONHAND);
 }
 
 std::unique_ptr<TControlBar> TMDIFileApp::BuildControlBar(TWindow* parent, TControlBar::TTileDirection direction) {

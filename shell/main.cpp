@@ -1,8 +1,9 @@
 // Mivra's entry point. The command line is not used: Mivra takes no
 // arguments, and the window system is given none either.
+#include "platform/TModule.h"
 #include "shell/TMDIFileApp.h"
 
 int main(int, char**) {
-  TMDIFileApp app("Mivra");
+  TMDIFileApp app(GlobalModule().GetName());
   return app.Run();
 }

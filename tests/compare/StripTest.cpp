@@ -85,6 +85,12 @@ class Strip : public CompareFixture {
     }
     return checked;
   }
+  // Both panes scrolled back to their first line: 100 lines up, more than
+  // any view of these tests lies below it.
+  void ScrollBothToTop() const {
+    Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+    Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+  }
   QRect StripRect() const {
     return QRect(Child()->GetPaneWidth(), 0, Child()->GetRightPaneX() - Child()->GetPaneWidth(),
                  Child()->GetWidget()->height());
@@ -121,8 +127,7 @@ TEST_F(Strip, BandsJoinTheLinesTheyStandForInTheirColours) {
                       {10, 13, 10, 13}, {20, 21, 20, 24}, {30, 32, 33, 34}}));
   // All three in view, from the top of both files.
   Command(CM_FIRSTDIFF);
-  Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
-  Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+  ScrollBothToTop();
   ASSERT_EQ(FirstVisible(Left()), 0);
   ASSERT_EQ(FirstVisible(Right()), 0);
 
@@ -153,8 +158,7 @@ TEST_F(Strip, BandsJoinTheLinesTheyStandForInTheirColours) {
       }
     }
     Command(CM_NEXTDIFF);
-    Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
-    Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+    ScrollBothToTop();
   }
 }
 
@@ -168,8 +172,7 @@ TEST_F(Strip, AtEveryRatioTheStripAndThePaneEdgesAreWholeLogicalPixels) {
   auto [a, b] = ThreeShapes();
   Open(Write("a", a), Write("b", b));
   Command(CM_FIRSTDIFF);
-  Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
-  Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+  ScrollBothToTop();
   Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(1, 0));
   const QImage grab = Grab("strip-sloped");
   const std::string left = Column(grab, Child()->GetPaneWidth());
@@ -231,8 +234,7 @@ TEST_F(Strip, PassesOverWhatIsAboveEitherPaneAndClipsAtTheTop) {
   auto [a, b] = ThreeShapes();
   Open(Write("a", a), Write("b", b));
   Command(CM_FIRSTDIFF);
-  Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
-  Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+  ScrollBothToTop();
 
   // The left pane scrolled past the first difference (lines 10-11), the
   // right one still showing it: that one is not drawn, nor anything before
@@ -383,8 +385,7 @@ TEST_F(Strip, FarCornersDoNotWrap) {
     ASSERT_LT(b.size(), 65535u);
     Open(Write("a", a), Write("b", b));
     ASSERT_EQ(Records(), (std::vector<std::array<int, 4>>{{10, end + 1, 10, end + 1}}));
-    Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
-    Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(-100), 0));
+    ScrollBothToTop();
     // The right pane a line further down: the band's edges slope.
     Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(WORD(1), 0));
     const QImage img = Grab();

@@ -210,9 +210,11 @@ TEST_F(Navigation, EnablersFollowTheCurrentDifference) {
       const int fvBefore = FirstVisible(Left());
       const DiffRec* currentBefore = Child()->GetCurrentDiff();
       if (s.command) {
-        // Sent straight to the window, past the enablers, as a command that
-        // arrives anyway.
-        SendMessage(Child()->HWindow, WM_COMMAND, WPARAM(s.command), 0);
+        // Given straight to the window's own table, past the enablers, as a
+        // command that arrives anyway (a WM_COMMAND sent to the window asks
+        // them first).
+        TEventInfo info(s.command);
+        EXPECT_TRUE(Child()->Find(info)) << c.what << " " << s.command;
         Pump();
       }
       EXPECT_EQ(states(), s.states) << c.what << " " << s.command;

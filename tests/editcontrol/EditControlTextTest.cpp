@@ -1,7 +1,9 @@
 #include <random>
 #include <string>
 
+#include <QGlyphRun>
 #include <QString>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include "platform/EditControl.h"
@@ -85,6 +87,31 @@ TEST(EditDisplayText, RandomBytesKeepTheFilesLines) {
       EXPECT_EQ(EditDisplayText(bytes).size(), qsizetype(bytes.size()) - crlf);
     }
   }
+}
+
+// The symbols that stand in for control characters are drawn from whatever
+// installed font has them. Where none has, each shows as the same empty box,
+// and the reader can no longer tell a form feed from a NUL.
+TEST(EditDisplayText, EverySymbolHasAGlyphInAnInstalledFont) {
+  std::string bytes;
+  for (int b = 0; b < 0x20; ++b)
+    if (b != '\t' && b != '\n') bytes += char(b);
+  bytes += "\x7f\xc2\x85\xe2\x80\xa8\xe2\x80\xa9";  // DEL, NEL, LINE and PARAGRAPH SEPARATOR
+  const QString shown = EditDisplayText(bytes);
+  ASSERT_EQ(shown.size(), 34);
+  const EditControl edit;
+  std::string missing;
+  for (QChar c : shown) {
+    QTextLayout layout(QString(c), edit.font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    bool drawn = false;
+    for (const QGlyphRun& run : layout.glyphRuns())
+      for (quint32 glyph : run.glyphIndexes()) drawn = drawn || glyph != 0;
+    if (!drawn) missing += Dump(QString(c)) + " ";
+  }
+  EXPECT_EQ(missing, "");
 }
 
 }  // namespace

@@ -151,14 +151,32 @@ TEST_F(CommandRoute, DisabledCommandDoesNotRun) {
   EXPECT_EQ(trail, "other:911 ");
 }
 
-TEST_F(CommandRoute, CommandSentToAWindowStartsThere) {
+// A WM_COMMAND sent to a window takes the frame's route from that window,
+// wherever the focus is, and asks the enablers on it first.
+TEST_F(CommandRoute, CommandSentToAWindowTakesTheRouteFromThere) {
   Focus(other);
-  SendMessage(leaf->HWindow, WM_COMMAND, 901, 0);
-  SendMessage(leaf->HWindow, WM_COMMAND, 900, 0);
-  SendMessage(leaf->HWindow, WM_COMMAND, 920, 0);
-  EXPECT_EQ(trail, "pane:901 app:900 ");
+  struct Case {
+    TWindow* to;
+    int id;
+    const char* expected;
+  } cases[] = {
+      {leaf, 910, "leaf:910 "},    // the window first
+      {leaf, 901, "pane:901 "},    // then its parents
+      {leaf, 900, "app:900 "},     // the application last
+      {leaf, 920, ""},             // other is not on the way from leaf
+      {leaf, 902, ""},             // greyed by the application's enabler: no handler runs
+      {other, 920, ""},            // greyed by the window's own enabler
+      {other, 911, "other:911 "},  // an enabled command of the focused window
+      {frame, 910, ""},            // from the frame: not down to the windows below it
+  };
+  for (const Case& c : cases) {
+    trail.clear();
+    EXPECT_EQ(SendMessage(c.to->HWindow, WM_COMMAND, WPARAM(c.id), 0), 0);
+    EXPECT_EQ(trail, c.expected) << c.id;
+  }
+  trail.clear();
   EXPECT_EQ(SendMessage(nullptr, WM_COMMAND, 900, 0), 0);
-  EXPECT_EQ(trail, "pane:901 app:900 ");
+  EXPECT_EQ(trail, "");
 }
 
 TEST_F(CommandRoute, WithoutFocusTheRouteStartsAtTheFrame) {

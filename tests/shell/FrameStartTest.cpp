@@ -10,6 +10,7 @@
 #include "platform/Resources.h"
 #include "platform/TMDIClient.h"
 #include "platform/WinGdi.h"
+#include "tests/qtmain/DevicePixels.h"
 #include "tests/qtmain/MovePointer.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -130,11 +131,11 @@ TEST_F(FrameStart, KeyboardHighlightIsDrawnForGreyedItemsToo) {
     const QImage img = file->grab().toImage();
     if (step.greyed && QDir().mkpath(MIVRA_GRAB_DIR))
       img.save(QString(MIVRA_GRAB_DIR) + "/menu-greyed-highlight.png");
-    // Per item: the share of its pixels in the highlight colour.
+    // Per item: the share of its device pixels in the highlight colour.
     std::string dump;
     for (QAction* a : file->actions()) {
       if (a->isSeparator()) continue;
-      const QRect r = file->actionGeometry(a);
+      const QRect r = mivra_test::DeviceInside(img, file->actionGeometry(a));
       int lit_pixels = 0;
       for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) lit_pixels += img.pixelColor(x, y) == highlight;
@@ -253,7 +254,7 @@ TEST_F(FrameStart, GrabShowsMenusToolbarAndStatusBar) {
     for (int y = 0; y < 20; ++y)
       for (int x = 0; x < 20; ++x) {
         const QColor g = glyph.pixelColor(x, y);
-        differing += image.pixelColor(origin + QPoint(x, y)) != (g == QColor(192, 192, 192) ? face : g);
+        differing += mivra_test::At(image, origin + QPoint(x, y)) != (g == QColor(192, 192, 192) ? face : g).rgb();
       }
     EXPECT_EQ(differing, 0) << id;
   }
