@@ -62,7 +62,7 @@ void TextIndex::grow_buckets() {
   std::free(seen);
   bucket_count = bucket_count ? bucket_count * 2 : kInitialBuckets;
   buckets = static_cast<Bucket*>(std::calloc(bucket_count, sizeof(Bucket)));
-  seen = static_cast<std::uint8_t*>(std::calloc(bucket_count, 1));
+  seen = static_cast<std::uint8_t*>(std::calloc(bucket_count / 2, 1));
   if (!buckets || !seen) report_out_of_memory();
   // Linked again in entry order, which is file order.
   for (std::uint32_t e = 1; e <= entry_count; ++e) link(e, key_of(e));

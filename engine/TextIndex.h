@@ -68,13 +68,13 @@ class TextIndex {
   bool has_key(std::uint32_t entry, std::uint64_t key) const;
   Bucket& bucket_for(std::uint64_t key) const;
   std::size_t seen_bit(std::uint64_t key) const {
-    return static_cast<std::size_t>((key * 0xC2B2AE3D27D4EB4Full) >> 40) & (bucket_count * 8 - 1);
+    return static_cast<std::size_t>((key * 0xC2B2AE3D27D4EB4Full) >> 40) & (bucket_count * 4 - 1);
   }
   void link(std::uint32_t entry, std::uint64_t key);
   void grow_buckets();
 
   const RecordStore* records = nullptr;
-  // One bit per key hash, eight per bucket, set for every key added: a
+  // One bit per key hash, four per bucket, set for every key added: a
   // search for a key that no record has, the common case for unrelated
   // lines, reads this small table and not the buckets.
   std::uint8_t* seen = nullptr;
