@@ -1,14 +1,26 @@
 #include "platform/TApplication.h"
 
+#include <malloc.h>
+
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <cassert>
 #include <string>
 
+#include "platform/SharedTitleBarIconStyle.h"
 #include "platform/TFrameWindow.h"
 
 namespace {
 TApplication* current = nullptr;
+
+// Buffers the size of a file (a pane's text, the comparison's line records)
+// come and go with every comparison. glibc's allocator raises the size from
+// which a block gets pages of its own to that of the first such block freed,
+// and from then on cuts them from the heap, where the small objects made in
+// between keep the freed room from joining up: the heap goes on growing for
+// hundreds of comparisons before it settles. A fixed size keeps blocks from
+// this one up on pages of their own, given back to the system when freed.
+constexpr int kOwnPagesFrom = 128 * 1024;  // glibc's own starting size
 }
 
 // The window system as the application started it: the QApplication, if
@@ -33,6 +45,10 @@ TApplication::TApplication(const char* name) : TModule(name), System(new TApplic
   // The program ends when its main window is destroyed, not when the last
   // window closes (a message box may be the last one).
   QApplication::setQuitOnLastWindowClosed(false);
+#ifdef M_MMAP_THRESHOLD
+  mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
+#endif
+  InstallSharedTitleBarIconStyle();
 }
 
 TApplication::~TApplication() {

@@ -67,9 +67,13 @@ void ClearAnswered() {
     if (qobject_cast<QFileDialog*>(w)) w->setProperty("answered", false);
 }
 
-// Bytes of the heap in use: growth here is memory kept; growth of the
-// resident size alone is the heap's own spread.
-long HeapKiB() { return long(mallinfo2().uordblks / 1024); }
+// Bytes of the heap in use, blocks on pages of their own included: growth
+// here is memory kept; growth of the resident size alone is the heap's own
+// spread.
+long HeapKiB() {
+  const struct mallinfo2 info = mallinfo2();
+  return long((info.uordblks + info.hblkhd) / 1024);
+}
 
 enum class Mode { All, Window, Dialogs };
 

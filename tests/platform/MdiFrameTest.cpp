@@ -14,7 +14,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QStatusBar>
+#include <QStyleFactory>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -283,6 +285,54 @@ TEST_F(MdiFrame, IdleRoundsUpdateButtonsOnlyOnRealChanges) {
   delete child;
   app.IdleAction();
   EXPECT_FALSE(Button(CM_NEXTDIFF)->isEnabled());
+}
+
+// Every child's frame gets the same title-bar icons from the application's
+// style (so that Qt's pixmap cache files their pixmaps under the same names
+// each time), and the buttons of a maximised child made after others, in
+// the menu bar, paint exactly as the desktop's own style paints them.
+TEST_F(MdiFrame, ChildFramesShareTitleBarIconsThatPaintAsTheDesktopStyle) {
+  // Maximised, with all three buttons.
+  auto newFrame = [&] {
+    auto* child = new TChild(*app.Client);
+    child->SetIcon(nullptr, ICO_MAIN);
+    child->Attr.Style |= WS_MAXIMIZE;
+    EXPECT_TRUE(child->Create());
+    Pump();
+    return qobject_cast<QMdiSubWindow*>(child->GetWidget()->parentWidget());
+  };
+  QMdiSubWindow* first = newFrame();
+  QMdiSubWindow* second = newFrame();
+  ASSERT_TRUE(first && second);
+  int compared = 0;
+  for (QAction* a : first->systemMenu()->actions()) {
+    if (a->icon().isNull()) continue;
+    QAction* same = nullptr;
+    for (QAction* b : second->systemMenu()->actions())
+      if (b->data() == a->data()) same = b;
+    ASSERT_TRUE(same) << a->text().toStdString();
+    EXPECT_EQ(a->icon().cacheKey(), same->icon().cacheKey()) << a->text().toStdString();
+    ++compared;
+  }
+  EXPECT_GE(compared, 3) << "restore, minimise and close carry icons";
+
+  ASSERT_TRUE(second->isMaximized());
+  QWidget* buttons = Window()->menuBar()->cornerWidget(Qt::TopRightCorner);
+  ASSERT_TRUE(buttons && buttons->isVisible());
+  const auto* shared = dynamic_cast<const QProxyStyle*>(QApplication::style());
+  ASSERT_TRUE(shared && shared->baseStyle());
+  const QImage withShared = buttons->grab().toImage();
+  std::unique_ptr<QStyle> desktop(QStyleFactory::create(shared->baseStyle()->name()));
+  ASSERT_TRUE(desktop);
+  QList<QWidget*> painters = buttons->findChildren<QWidget*>();
+  painters.append(buttons);
+  for (QWidget* w : painters) w->setStyle(desktop.get());
+  const QImage withDesktop = buttons->grab().toImage();
+  for (QWidget* w : painters) w->setStyle(QApplication::style());
+  QDir().mkpath(MIVRA_GRAB_DIR);
+  withShared.save(QStringLiteral(MIVRA_GRAB_DIR "/child-buttons-shared.png"));
+  withDesktop.save(QStringLiteral(MIVRA_GRAB_DIR "/child-buttons-desktop.png"));
+  EXPECT_EQ(withShared, withDesktop) << "see child-buttons-shared.png and child-buttons-desktop.png";
 }
 
 TEST_F(MdiFrame, SystemCommandsSentToTheChildAreCarriedOut) {

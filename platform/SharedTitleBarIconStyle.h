@@ -1,0 +1,40 @@
+// The application's style, except that each title-bar icon is made once and
+// handed out again on every later request.
+//
+// The desktop style makes a new icon, from new pixmaps, each time it is asked
+// for a title-bar button's or the window menu's icon: every MDI child's frame
+// asks when it is made, and the maximised child's buttons in the menu bar ask
+// each time they are painted. Qt's pixmap cache files every icon pixmap it
+// scales under a name made from the source pixmap's serial number, and it
+// keeps such a name after the entry is gone (emptied or pushed out) until a
+// lookup of that same name, which for a new serial never comes. With the
+// same icon every time, the names are the same and each new entry replaces
+// the one before. The icons are the style's own, so nothing looks different.
+//
+// Lifetime: installed on the application by InstallSharedTitleBarIconStyle,
+// which owns it from then on; the icons live as long as the style.
+#pragma once
+
+#include <QIcon>
+#include <QProxyStyle>
+#include <map>
+
+class SharedTitleBarIconStyle : public QProxyStyle {
+ public:
+  // base: the style to draw with (owned from here on); nullptr takes the
+  // desktop's.
+  explicit SharedTitleBarIconStyle(QStyle* base = nullptr) : QProxyStyle(base) {}
+
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                     const QWidget* widget = nullptr) const override;
+
+ private:
+  // The title-bar icons handed out so far, by kind. They do not depend on
+  // the option or the widget.
+  mutable std::map<StandardPixmap, QIcon> made_;
+};
+
+// Makes the application's style a SharedTitleBarIconStyle over the style it
+// has, once (a second call changes nothing). Needs the QApplication; call it
+// before the first window is made, so that every window's icons are shared.
+void InstallSharedTitleBarIconStyle();
