@@ -6,6 +6,50 @@
 
 namespace {
 
+// How records become hunks.
+//
+// The engine compares records, not lines: a line of 254 characters or more
+// is several records, and a form feed begins a new page. Its blocks are
+// runs of records, while a hunk must begin and end at whole lines of both
+// files. The translator gets from one to the other in three steps, walking
+// both files at once, in file order, in one pass.
+//
+// Units. The records are cut into units, each a stretch of records per side
+// that goes together (struct Unit): an engine block, which is changed; one
+// pair of records that the engine matched outside the blocks; or one blank
+// record outside the blocks, which the engine passes over, on one side
+// only. Blank records at a block's edge that share a line with what lies
+// outside the block are moved outside it (pass_blank_head,
+// pass_blank_rest_of_line), so that the hunk need not take that line in.
+//
+// Groups. A unit takes in the lines its records lie in; a side without
+// records takes in the line it splits, if it splits one, so that no hunk
+// ever cuts a line (touches). Units that take in a common line must end in
+// the same hunk: a unit joins the group that already holds one of its
+// lines, and every group after that one merges into it, so that groups stay
+// runs of consecutive units that share no line with their neighbours (add,
+// merge_down_to). A group is changed when one of its units is. Only the
+// latest group with lines on a side can still share a line with a unit to
+// come, so every group before the oldest such holder is finished
+// (emit_finished); the others stay open.
+//
+// Hunks. A finished group that is changed becomes one hunk: per side, its
+// lines and their bytes, or, where it has none, the place before which the
+// other side's lines go (emit). An unchanged group gives nothing. Replacing
+// each hunk's lines of file 1 by its lines of file 2 turns file 1 into
+// file 2.
+//
+// Two rules keep a file's last line last. A hunk that brings in file 2's
+// last line without a line feed takes the rest of file 1 with it
+// (absorbing), and that hunk also takes file 1's carriage returns after its
+// last line feed (takes_cr_tail); a hunk that adds lines after file 1's last
+// line without a line feed takes that line in (finish).
+//
+// Speed: where every record is a line of its own, a stretch of matched
+// pairs is a row of unchanged groups of one pair each, of which only the
+// first (which closes the groups before it) and the last (which a later
+// unit may join) matter; equal_region passes over the rest, which keeps
+// long equal stretches from costing a group each.
 
 // A stretch of records taken together: an engine block, one matched pair,
 // or one blank record outside the blocks. Per side, the records

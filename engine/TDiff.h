@@ -15,6 +15,13 @@ struct RunOptions;
 // ends at tail; positions increase along the list in both files.
 //
 // Not copyable: the records belong to exactly one list.
+//
+// The list and the run need each other, and their sources include each
+// other's headers: the constructor runs the comparison (TDiff.cpp calls
+// run_comparison, ComparisonRun.h), and the run's finder appends every
+// record it finds to this very list (DiffFinder.cpp calls add_difference).
+// A comparison is made by constructing its list; the headers themselves
+// stay apart (this one knows the run's options by a declaration).
 class TDiff {
  public:
   // Which kinds of file a run may open (engine/OpenMode.h).

@@ -16,6 +16,10 @@ constexpr std::size_t kInitialEntries = 1024;
 
 inline std::size_t bucket_of(std::uint64_t key, std::size_t count) {
   // The keys are hashes already; mixing once more spreads their low bits.
+  // Fibonacci hashing: times 2^64 divided by the golden ratio, an odd
+  // constant whose multiples spread keys that differ in a few bits over the
+  // whole of the product's high half, of which the top 32 bits choose the
+  // bucket (enough for any bucket count an index of 32-bit entries reaches).
   return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (count - 1);
 }
 }  // namespace

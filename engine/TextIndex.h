@@ -67,6 +67,12 @@ class TextIndex {
   std::uint64_t key_of(std::uint32_t entry) const;
   bool has_key(std::uint32_t entry, std::uint64_t key) const;
   Bucket& bucket_for(std::uint64_t key) const;
+  // The key's bit in the seen table, of four per bucket. The multiplier is
+  // xxHash64's second prime, another odd constant than the buckets', so
+  // that keys which share a bucket seldom share a bit. The top 24 bits of
+  // the product choose the bit: the table's first 2^24 bits (those of 4M
+  // buckets) are used, and a larger table answers alike, only with more
+  // keys per bit.
   std::size_t seen_bit(std::uint64_t key) const {
     return static_cast<std::size_t>((key * 0xC2B2AE3D27D4EB4Full) >> 40) & (bucket_count * 4 - 1);
   }
