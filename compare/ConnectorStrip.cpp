@@ -1,13 +1,13 @@
 // The comparison window's painting: the connector strip between the panes.
-#include "platform/ConnectorBrushes.h"
+#include "platform/resources/ConnectorBrushes.h"
 #include "compare/DiffGeometry.h"
 #include "compare/MyEditFile.h"
 #include "compare/MyMDIChild.h"
 #include "engine/TDiff.h"
-#include "platform/TDC.h"
-#include "platform/WinGdi.h"
-#include "platform/WinRegions.h"
-#include "platform/WinUser.h"
+#include "platform/classlib/TDC.h"
+#include "platform/system/WinGdi.h"
+#include "platform/system/WinRegions.h"
+#include "platform/system/WinUser.h"
 
 void MyMDIChild::Paint(TDC& dc, bool, TRect&) {
   // The painting asks the panes for their first lines; a paint request that

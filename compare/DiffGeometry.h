@@ -14,7 +14,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/WinTypes.h"
+#include "platform/types/WinTypes.h"
 
 // The lines to scroll a pane (positive is down) so that the block first/after
 // sits in the middle of its view, or, when it is taller than the view, right

@@ -2,7 +2,7 @@
 
 #include "compare/MyMDIChild.h"
 #include "engine/StatusText.h"
-#include "platform/WinUser.h"
+#include "platform/system/WinUser.h"
 
 MyEditFile::MyEditFile(MyMDIChild* parent, int id, const char* text, int x, int y, int w, int h,
                        const char* fileName, TModule* module)

@@ -9,7 +9,7 @@
 // the comparison window and the application.
 #pragma once
 
-#include "platform/TEditFile.h"
+#include "platform/classlib/TEditFile.h"
 
 class MyMDIChild;
 

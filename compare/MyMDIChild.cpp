@@ -11,13 +11,13 @@
 #include "engine/RunOptions.h"
 #include "engine/StatusText.h"
 #include "engine/TDiff.h"
-#include "platform/CommandIds.h"
-#include "platform/GlobalMemory.h"
-#include "platform/TCommandEnabler.h"
-#include "platform/TModule.h"
-#include "platform/TWindowDC.h"
-#include "platform/WinMenu.h"
-#include "platform/WinUser.h"
+#include "platform/resources/CommandIds.h"
+#include "platform/system/GlobalMemory.h"
+#include "platform/classlib/TCommandEnabler.h"
+#include "platform/classlib/TModule.h"
+#include "platform/classlib/TWindowDC.h"
+#include "platform/system/WinMenu.h"
+#include "platform/system/WinUser.h"
 
 namespace {
 

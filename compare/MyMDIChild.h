@@ -30,8 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/TMDIChild.h"
-#include "platform/TResponseTable.h"
+#include "platform/classlib/TMDIChild.h"
+#include "platform/classlib/TResponseTable.h"
 
 class MyEditFile;
 class TDiff;

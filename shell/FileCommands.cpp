@@ -3,12 +3,12 @@
 
 #include "compare/MyMDIChild.h"
 #include "engine/StatusText.h"
-#include "platform/CommandIds.h"
-#include "platform/TCommandEnabler.h"
-#include "platform/TFileOpenDialog.h"
-#include "platform/TMDIClient.h"
-#include "platform/TMenuDescr.h"
-#include "platform/WinUser.h"
+#include "platform/resources/CommandIds.h"
+#include "platform/classlib/TCommandEnabler.h"
+#include "platform/classlib/TFileOpenDialog.h"
+#include "platform/classlib/TMDIClient.h"
+#include "platform/classlib/TMenuDescr.h"
+#include "platform/system/WinUser.h"
 #include "shell/TMDIFileApp.h"
 
 namespace {

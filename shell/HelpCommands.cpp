@@ -1,7 +1,7 @@
 // Help, "&About..." and Help, "&Contents".
-#include "platform/CommandIds.h"
-#include "platform/TFrameWindow.h"
-#include "platform/WinHelp.h"
+#include "platform/resources/CommandIds.h"
+#include "platform/classlib/TFrameWindow.h"
+#include "platform/system/WinHelp.h"
 #include "shell/TMDIFileApp.h"
 #include "shell/quorvelAboutDlg.h"
 

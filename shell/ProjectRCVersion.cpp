@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/TModule.h"
-#include "platform/Version.h"
-#include "platform/wsprintf.h"
+#include "platform/classlib/TModule.h"
+#include "platform/system/Version.h"
+#include "platform/system/wsprintf.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The status text of the window program: the status bar's message area.
 #include "engine/StatusText.h"
 
-#include "platform/TStatusBar.h"
+#include "platform/classlib/TStatusBar.h"
 #include "shell/TMDIFileApp.h"
 
 void ShowStatusText(const char* text) {

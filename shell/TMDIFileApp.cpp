@@ -1,14 +1,14 @@
 #include "shell/TMDIFileApp.h"
 
-#include "platform/CommandIds.h"
-#include "platform/ConnectorBrushes.h"
-#include "platform/TButtonGadget.h"
-#include "platform/TMDIClient.h"
-#include "platform/TSeparatorGadget.h"
-#include "platform/TStatusBar.h"
-#include "platform/WinGdi.h"
-#include "platform/WinHelp.h"
-#include "platform/WinUser.h"
+#include "platform/resources/CommandIds.h"
+#include "platform/resources/ConnectorBrushes.h"
+#include "platform/classlib/TButtonGadget.h"
+#include "platform/classlib/TMDIClient.h"
+#include "platform/classlib/TSeparatorGadget.h"
+#include "platform/classlib/TStatusBar.h"
+#include "platform/system/WinGdi.h"
+#include "platform/system/WinHelp.h"
+#include "platform/system/WinUser.h"
 
 TMDIFileApp* MDIFileApp = nullptr;
 

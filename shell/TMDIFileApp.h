@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/TApplication.h"
-#include "platform/TControlBar.h"
-#include "platform/TDecoratedMDIFrame.h"
-#include "platform/TOpenSaveDialog.h"
-#include "platform/TResponseTable.h"
+#include "platform/classlib/TApplication.h"
+#include "platform/classlib/TControlBar.h"
+#include "platform/classlib/TDecoratedMDIFrame.h"
+#include "platform/classlib/TOpenSaveDialog.h"
+#include "platform/classlib/TResponseTable.h"
 
 class TMDIClient;
 class TStatusBar;

@@ -1,5 +1,5 @@
 // The hint-mode and toolbar-position commands.
-#include "platform/TCommandEnabler.h"
+#include "platform/classlib/TCommandEnabler.h"
 #include "shell/TMDIFileApp.h"
 
 void TMDIFileApp::CmHintMode() {

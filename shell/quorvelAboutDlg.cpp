@@ -1,11 +1,11 @@
 #include "shell/quorvelAboutDlg.h"
 
-#include "platform/TApplication.h"
-#include "platform/TStatic.h"
-#include "platform/WinBitmap.h"
-#include "platform/WinDialog.h"
-#include "platform/WinGdi.h"
-#include "platform/wsprintf.h"
+#include "platform/classlib/TApplication.h"
+#include "platform/classlib/TStatic.h"
+#include "platform/system/WinBitmap.h"
+#include "platform/system/WinDialog.h"
+#include "platform/system/WinGdi.h"
+#include "platform/system/wsprintf.h"
 #include "shell/ProjectRCVersion.h"
 
 namespace {

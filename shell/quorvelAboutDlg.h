@@ -14,8 +14,8 @@
 // box (EvPaint, the box's WM_PAINT). OK and Esc close the box.
 #pragma once
 
-#include "platform/CommandIds.h"
-#include "platform/TDialog.h"
+#include "platform/resources/CommandIds.h"
+#include "platform/classlib/TDialog.h"
 
 class quorvelAboutDlg : public TDialog {
  public:

@@ -27,10 +27,10 @@
 #include <QTimer>
 
 #include "compare/MyMDIChild.h"
-#include "platform/CommandIds.h"
-#include "platform/TFileOpenDialog.h"
-#include "platform/TMDIClient.h"
-#include "platform/TMenuDescr.h"
+#include "platform/resources/CommandIds.h"
+#include "platform/classlib/TFileOpenDialog.h"
+#include "platform/classlib/TMDIClient.h"
+#include "platform/classlib/TMenuDescr.h"
 #include "shell/TMDIFileApp.h"
 
 namespace {

@@ -28,8 +28,8 @@
 #include "compare/MyMDIChild.h"
 #include "compare/MyEditFile.h"
 #include "engine/TDiff.h"
-#include "platform/CommandIds.h"
-#include "platform/TMDIClient.h"
+#include "platform/resources/CommandIds.h"
+#include "platform/classlib/TMDIClient.h"
 #include "shell/TMDIFileApp.h"
 
 namespace {

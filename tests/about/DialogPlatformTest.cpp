@@ -11,19 +11,19 @@
 #include <cstring>
 #include <string>
 
-#include "platform/CommandIds.h"
-#include "platform/DialogUnits.h"
-#include "platform/DialogWidget.h"
-#include "platform/GdiObjects.h"
-#include "platform/Handles.h"
-#include "platform/Resources.h"
-#include "platform/RetainedDrawing.h"
-#include "platform/StaticControl.h"
-#include "platform/TDialog.h"
-#include "platform/TStatic.h"
-#include "platform/WinBitmap.h"
-#include "platform/WinDialog.h"
-#include "platform/WinGdi.h"
+#include "platform/resources/CommandIds.h"
+#include "platform/widgets/DialogUnits.h"
+#include "platform/widgets/DialogWidget.h"
+#include "platform/system/GdiObjects.h"
+#include "platform/types/Handles.h"
+#include "platform/resources/Resources.h"
+#include "platform/widgets/RetainedDrawing.h"
+#include "platform/widgets/StaticControl.h"
+#include "platform/classlib/TDialog.h"
+#include "platform/classlib/TStatic.h"
+#include "platform/system/WinBitmap.h"
+#include "platform/system/WinDialog.h"
+#include "platform/system/WinGdi.h"
 #include "tests/qtmain/DevicePixels.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/TModule.h"
-#include "platform/Version.h"
+#include "platform/classlib/TModule.h"
+#include "platform/system/Version.h"
 #include "shell/ProjectRCVersion.h"
 #include "tests/about/VersionBlockBuilder.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Version.h"
+#include "platform/system/Version.h"
 #include "tests/about/VersionBlockBuilder.h"
 
 namespace {

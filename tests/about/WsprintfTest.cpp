@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/WinTypes.h"
-#include "platform/wsprintf.h"
+#include "platform/types/WinTypes.h"
+#include "platform/system/wsprintf.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <QRegion>
 
 #include "compare/DiffGeometry.h"
-#include "platform/GdiObjects.h"
-#include "platform/WinGdi.h"
-#include "platform/WinRegions.h"
+#include "platform/system/GdiObjects.h"
+#include "platform/system/WinGdi.h"
+#include "platform/system/WinRegions.h"
 
 namespace {
 

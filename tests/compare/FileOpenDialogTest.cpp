@@ -6,7 +6,7 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
-#include "platform/FileOpenDialogRun.h"
+#include "platform/widgets/FileOpenDialogRun.h"
 #include "tests/qtmain/DialogDriver.h"
 #include "tests/editcontrol/QtPrinters.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/GlobalMemory.h"
+#include "platform/system/GlobalMemory.h"
 
 namespace {
 

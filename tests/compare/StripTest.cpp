@@ -2,8 +2,8 @@
 #include <QPaintEvent>
 
 #include "compare/DiffGeometry.h"
-#include "platform/GdiObjects.h"
-#include "platform/WinGdi.h"
+#include "platform/system/GdiObjects.h"
+#include "platform/system/WinGdi.h"
 #include "tests/compare/CompareFixture.h"
 #include "tests/compare/LongLinePairs.h"
 

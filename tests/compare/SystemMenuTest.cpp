@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "platform/Handles.h"
-#include "platform/WinMenu.h"
+#include "platform/types/Handles.h"
+#include "platform/system/WinMenu.h"
 #include "tests/compare/CompareFixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <gtest/gtest.h>
 
-#include "platform/EditControlFile.h"
+#include "platform/widgets/EditControlFile.h"
 
 namespace {
 

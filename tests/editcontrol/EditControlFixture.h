@@ -9,7 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "platform/EditControl.h"
+#include "platform/widgets/EditControl.h"
 #include "tests/editcontrol/QtPrinters.h"
 
 class EditControlFixture : public testing::Test {

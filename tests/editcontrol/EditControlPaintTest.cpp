@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/SharedPaletteScrollBar.h"
+#include "platform/widgets/SharedPaletteScrollBar.h"
 #include "tests/editcontrol/EditControlFixture.h"
 #include "tests/qtmain/DevicePixels.h"
 

@@ -6,9 +6,9 @@
 #include <QTextLayout>
 #include <gtest/gtest.h>
 
-#include "platform/EditControl.h"
+#include "platform/widgets/EditControl.h"
 #include "tests/editcontrol/QtPrinters.h"
-#include "platform/EditControlText.h"
+#include "platform/widgets/EditControlText.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <QPointer>
 #include <QTextBrowser>
 
-#include "platform/CommandIds.h"
-#include "platform/DialogWidget.h"
-#include "platform/HelpWindow.h"
-#include "platform/WinHelp.h"
+#include "platform/resources/CommandIds.h"
+#include "platform/widgets/DialogWidget.h"
+#include "platform/widgets/HelpWindow.h"
+#include "platform/system/WinHelp.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {

@@ -16,9 +16,9 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "platform/HelpWindow.h"
-#include "platform/Resources.h"
-#include "platform/WinHelp.h"
+#include "platform/widgets/HelpWindow.h"
+#include "platform/resources/Resources.h"
+#include "platform/system/WinHelp.h"
 #include "tests/qtmain/DialogDriver.h"
 
 namespace {

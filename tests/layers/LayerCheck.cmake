@@ -1,7 +1,10 @@
 # Checks what each layer's sources include (run with cmake -P):
 # - nothing outside platform/, tests/ and bench/ includes a Qt header;
 # - engine/ includes only engine/ headers ("engine/...") and the headers of
-#   the C and C++ standard libraries and of POSIX.
+#   the C and C++ standard libraries and of POSIX;
+# - platform/ is five layers, one folder each (platform/README.md): every
+#   file lies in one, and includes of the program (in quotes) name only
+#   platform/<layer>/ headers of its own layer or of the layers below it.
 #     cmake -DROOT=<source tree> [-DEXPECTED=<file>] -P LayerCheck.cmake
 # Without EXPECTED, fails listing every include that breaks a rule. With it,
 # fails unless the breaches found are exactly the lines of that file (the
@@ -35,6 +38,9 @@ set(c_and_posix_headers
 list(TRANSFORM c_and_posix_headers APPEND ".h")
 set(system_headers ${cxx_headers} ${c_and_posix_headers})
 
+# platform/'s layers, from the ground up.
+set(platform_layers types resources widgets system classlib)
+
 file(GLOB_RECURSE sources RELATIVE "${ROOT}" LIST_DIRECTORIES false
   "${ROOT}/*.h" "${ROOT}/*.hpp" "${ROOT}/*.cpp" "${ROOT}/*.cc" "${ROOT}/*.c")
 set(breaches)
@@ -42,6 +48,15 @@ foreach(source ${sources})
   string(REGEX MATCH "^[^/]+" top "${source}")
   if(top MATCHES "^build" OR top STREQUAL ".git" OR NOT source MATCHES "/")
     continue()
+  endif()
+  if(top STREQUAL "platform")
+    set(layer_rank -1)
+    if(source MATCHES "^platform/([^/]+)/[^/]+$")
+      list(FIND platform_layers "${CMAKE_MATCH_1}" layer_rank)
+    endif()
+    if(layer_rank LESS 0)
+      list(APPEND breaches "${source}: not in a layer folder")
+    endif()
   endif()
   file(STRINGS "${ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include")
   foreach(line ${includes})
@@ -55,6 +70,17 @@ foreach(source ${sources})
     if(NOT top IN_LIST qt_allowed
        AND header MATCHES "^(Qt[A-Za-z]*/)?Q[A-Za-z0-9_]*$|^Qt[A-Za-z]+/|^q[a-z0-9_]*\\.h$")
       list(APPEND breaches "${source}: Qt header ${header}")
+    endif()
+    if(top STREQUAL "platform" AND quote STREQUAL "\"")
+      set(rank -1)
+      if(header MATCHES "^platform/([^/]+)/[^/]+$")
+        list(FIND platform_layers "${CMAKE_MATCH_1}" rank)
+      endif()
+      if(rank LESS 0)
+        list(APPEND breaches "${source}: platform includes ${header}")
+      elseif(layer_rank GREATER_EQUAL 0 AND rank GREATER layer_rank)
+        list(APPEND breaches "${source}: includes ${header} from a layer above")
+      endif()
     endif()
     if(top STREQUAL "engine")
       if(quote STREQUAL "\"")

@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <string>
 
-#include "platform/TApplication.h"
-#include "platform/TCommandEnabler.h"
-#include "platform/TFrameWindow.h"
-#include "platform/TResponseTable.h"
-#include "platform/WinUser.h"
+#include "platform/classlib/TApplication.h"
+#include "platform/classlib/TCommandEnabler.h"
+#include "platform/classlib/TFrameWindow.h"
+#include "platform/classlib/TResponseTable.h"
+#include "platform/system/WinUser.h"
 
 namespace {
 

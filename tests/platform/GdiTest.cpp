@@ -7,10 +7,10 @@
 #include <QRegion>
 #include <vector>
 
-#include "platform/GdiObjects.h"
-#include "platform/TWindowDC.h"
-#include "platform/WinGdi.h"
-#include "platform/WinRegions.h"
+#include "platform/system/GdiObjects.h"
+#include "platform/classlib/TWindowDC.h"
+#include "platform/system/WinGdi.h"
+#include "platform/system/WinRegions.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/GdiObjects.h"
-#include "platform/Handles.h"
-#include "platform/TDC.h"
-#include "platform/TFrameWindow.h"
-#include "platform/WinBitmap.h"
-#include "platform/WinDialog.h"
-#include "platform/WinGdi.h"
-#include "platform/WinRegions.h"
-#include "platform/WinUser.h"
+#include "platform/system/GdiObjects.h"
+#include "platform/types/Handles.h"
+#include "platform/classlib/TDC.h"
+#include "platform/classlib/TFrameWindow.h"
+#include "platform/system/WinBitmap.h"
+#include "platform/system/WinDialog.h"
+#include "platform/system/WinGdi.h"
+#include "platform/system/WinRegions.h"
+#include "platform/system/WinUser.h"
 
 namespace {
 

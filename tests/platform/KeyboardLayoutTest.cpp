@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/CommandIds.h"
-#include "platform/TApplication.h"
-#include "platform/TDecoratedMDIFrame.h"
-#include "platform/TMDIChild.h"
-#include "platform/TMDIClient.h"
-#include "platform/TResponseTable.h"
+#include "platform/resources/CommandIds.h"
+#include "platform/classlib/TApplication.h"
+#include "platform/classlib/TDecoratedMDIFrame.h"
+#include "platform/classlib/TMDIChild.h"
+#include "platform/classlib/TMDIClient.h"
+#include "platform/classlib/TResponseTable.h"
 
 namespace {
 

@@ -21,18 +21,18 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "platform/ChildSystemMenu.h"
-#include "platform/CommandIds.h"
-#include "platform/Handles.h"
-#include "platform/TApplication.h"
-#include "platform/TButtonGadget.h"
-#include "platform/TControlBar.h"
-#include "platform/TDecoratedMDIFrame.h"
-#include "platform/TMDIChild.h"
-#include "platform/TMDIClient.h"
-#include "platform/TResponseTable.h"
-#include "platform/TStatusBar.h"
-#include "platform/WinUser.h"
+#include "platform/widgets/ChildSystemMenu.h"
+#include "platform/resources/CommandIds.h"
+#include "platform/types/Handles.h"
+#include "platform/classlib/TApplication.h"
+#include "platform/classlib/TButtonGadget.h"
+#include "platform/classlib/TControlBar.h"
+#include "platform/classlib/TDecoratedMDIFrame.h"
+#include "platform/classlib/TMDIChild.h"
+#include "platform/classlib/TMDIClient.h"
+#include "platform/classlib/TResponseTable.h"
+#include "platform/classlib/TStatusBar.h"
+#include "platform/system/WinUser.h"
 #include "tests/qtmain/DialogDriver.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "platform/WinUser.h"
+#include "platform/system/WinUser.h"
 #include "tests/qtmain/DialogDriver.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <QWidget>
 #include <string>
 
-#include "platform/GdiObjects.h"
-#include "platform/Handles.h"
-#include "platform/TApplication.h"
-#include "platform/TDC.h"
-#include "platform/TFrameWindow.h"
+#include "platform/system/GdiObjects.h"
+#include "platform/types/Handles.h"
+#include "platform/classlib/TApplication.h"
+#include "platform/classlib/TDC.h"
+#include "platform/classlib/TFrameWindow.h"
 
 namespace {
 

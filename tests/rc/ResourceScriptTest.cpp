@@ -6,7 +6,7 @@
 
 #include <QKeySequence>
 
-#include "platform/VirtualKey.h"
+#include "platform/types/VirtualKey.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "tools/rc/ResourceScriptVersion.h"
-#include "platform/Resources.h"
+#include "platform/resources/Resources.h"
 
 namespace {
 

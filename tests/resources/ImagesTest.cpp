@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Resources.h"
+#include "platform/resources/Resources.h"
 
 namespace {
 

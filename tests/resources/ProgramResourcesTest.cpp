@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/Resources.h"
+#include "platform/resources/Resources.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <QGuiApplication>
 
-#include "platform/TMDIClient.h"
-#include "platform/TStatusBar.h"
+#include "platform/classlib/TMDIClient.h"
+#include "platform/classlib/TStatusBar.h"
 #include "shell/TMDIFileApp.h"
 
 TEST(Arguments, AreIgnored) {

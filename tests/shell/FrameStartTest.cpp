@@ -4,12 +4,12 @@
 #include <QPixmap>
 #include <QTest>
 
-#include "platform/CommandIds.h"
-#include "platform/ConnectorBrushes.h"
-#include "platform/GdiObjects.h"
-#include "platform/Resources.h"
-#include "platform/TMDIClient.h"
-#include "platform/WinGdi.h"
+#include "platform/resources/CommandIds.h"
+#include "platform/resources/ConnectorBrushes.h"
+#include "platform/system/GdiObjects.h"
+#include "platform/resources/Resources.h"
+#include "platform/classlib/TMDIClient.h"
+#include "platform/system/WinGdi.h"
 #include "tests/qtmain/DevicePixels.h"
 #include "tests/qtmain/MovePointer.h"
 #include "tests/shell/ShellFixture.h"

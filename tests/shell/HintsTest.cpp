@@ -3,7 +3,7 @@
 #include <QEnterEvent>
 #include <QTest>
 
-#include "platform/CommandIds.h"
+#include "platform/resources/CommandIds.h"
 #include "tests/qtmain/MovePointer.h"
 #include "tests/shell/ShellFixture.h"
 

@@ -19,8 +19,8 @@
 #include <string>
 
 #include "engine/StatusText.h"
-#include "platform/GadgetStrip.h"
-#include "platform/TStatusBar.h"
+#include "platform/widgets/GadgetStrip.h"
+#include "platform/classlib/TStatusBar.h"
 #include "shell/TMDIFileApp.h"
 #include "tests/qtmain/DialogDriver.h"
 

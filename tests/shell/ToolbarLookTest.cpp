@@ -9,12 +9,12 @@
 #include <QTest>
 #include <cmath>
 
-#include "platform/CommandIds.h"
-#include "platform/DialogWidget.h"
-#include "platform/GadgetButton.h"
-#include "platform/Handles.h"
-#include "platform/Resources.h"
-#include "platform/StaticControl.h"
+#include "platform/resources/CommandIds.h"
+#include "platform/widgets/DialogWidget.h"
+#include "platform/widgets/GadgetButton.h"
+#include "platform/types/Handles.h"
+#include "platform/resources/Resources.h"
+#include "platform/widgets/StaticControl.h"
 #include "shell/quorvelAboutDlg.h"
 #include "tests/qtmain/DevicePixels.h"
 #include "tests/shell/ShellFixture.h"

@@ -3,8 +3,8 @@
 #include <QDir>
 #include <QTest>
 
-#include "platform/CommandIds.h"
-#include "platform/TMDIClient.h"
+#include "platform/resources/CommandIds.h"
+#include "platform/classlib/TMDIClient.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace {

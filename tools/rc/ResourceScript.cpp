@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "tools/rc/ResourceScriptVersion.h"
-#include "platform/VirtualKey.h"
+#include "platform/types/VirtualKey.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 //   id ACCELERATORS BEGIN key, id, VIRTKEY [, CONTROL] [, SHIFT] [, ALT]
 //                                           [, NOINVERT] ... END
 //     key:    "X" (one upper-case letter or digit) or a virtual-key number
-//             that names a key (platform/VirtualKey.h)
+//             that names a key (platform/types/VirtualKey.h)
 //   id BITMAP "file"                    an image file, relative to the script
 //   id ICON "file"
 //   id DIALOG x, y, cx, cy
@@ -42,7 +42,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/ResourceSet.h"
+#include "platform/resources/ResourceSet.h"
 
 // Where a script is malformed: its line, counted from 1, and what is wrong.
 struct TScriptFault {

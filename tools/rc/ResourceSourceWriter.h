@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/ResourceSet.h"
+#include "platform/resources/ResourceSet.h"
 
 // The source of
 //     const TResourceSet& functionName();

@@ -1,4 +1,0 @@
-#include "platform/ConnectorBrushes.h"
-
-HBRUSH CurrentDiffBrush = nullptr;
-HBRUSH OtherDiffBrush = nullptr;

@@ -1,0 +1,4 @@
+#include "platform/resources/ConnectorBrushes.h"
+
+HBRUSH CurrentDiffBrush = nullptr;
+HBRUSH OtherDiffBrush = nullptr;

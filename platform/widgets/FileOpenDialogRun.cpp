@@ -1,0 +1,230 @@
+#include "platform/widgets/FileOpenDialogRun.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+
+#include <QDir>
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSettings>
+#include <QStringList>
+#include <QToolButton>
+
+#include "platform/widgets/EditControlText.h"
+
+std::vector<DialogFilter> ParseDialogFilter(const std::string& filter) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char c : filter) {
+    if (c == '|') {
+      parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) parts.push_back(cur);
+
+  std::vector<DialogFilter> out;
+  for (std::size_t i = 0; i + 1 < parts.size(); i += 2) {
+    std::string patterns;
+    std::size_t start = 0;
+    while (start <= parts[i + 1].size()) {
+      std::size_t end = parts[i + 1].find(';', start);
+      if (end == std::string::npos) end = parts[i + 1].size();
+      std::string p = parts[i + 1].substr(start, end - start);
+      if (p == "*.*") p = "*";
+      if (!p.empty()) patterns += (patterns.empty() ? "" : " ") + p;
+      start = end + 1;
+    }
+    out.push_back({parts[i], patterns});
+  }
+  return out;
+}
+
+namespace {
+
+// Qt's file dialog keeps its history, last folder and view settings in the
+// user's Qt settings file. The program keeps no settings and writes no files,
+// so that store is pointed at a place that cannot be created (a path below a
+// device file): nothing is read from it and nothing is written.
+void KeepNoDialogSettings() {
+  static const bool done = [] {
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+      QSettings::setPath(format, QSettings::UserScope,
+                         QStringLiteral("/dev/null/mivra-keeps-no-settings"));
+    return true;
+  }();
+  (void)done;
+}
+
+// Icons shared by every dialog of the run. The style caches an icon's scaled
+// pixmaps, and Qt the names it keeps them under, by the icon; a dialog makes
+// its icons anew (its file icons through its icon provider, its tool buttons'
+// from the style), so every dialog would leave a new set of names behind.
+// The dialogs take the same icon objects instead: one icon provider, which
+// makes each kind of file icon once, and the first dialog's tool-button
+// icons, which look the same for every dialog.
+class TSharedDialogIcons : public QObject {
+ public:
+  // Owned by the application object, so that the icons go before it does.
+  static TSharedDialogIcons& Get() {
+    static QPointer<TSharedDialogIcons> icons;
+    if (!icons) icons = new TSharedDialogIcons(qApp);
+    return *icons;
+  }
+  void ShareWith(QFileDialog& dialog) {
+    dialog.setIconProvider(&provider_);
+    for (QToolButton* button : dialog.findChildren<QToolButton*>()) {
+      if (button->objectName().isEmpty()) continue;
+      auto it = buttonIcons_.find(button->objectName());
+      if (it == buttonIcons_.end())
+        buttonIcons_.emplace(button->objectName(), button->icon());
+      else
+        button->setIcon(it->second);
+    }
+  }
+
+ private:
+  explicit TSharedDialogIcons(QObject* parent) : QObject(parent) {}
+  QFileIconProvider provider_;
+  std::map<QString, QIcon> buttonIcons_;
+};
+
+bool Exists(const std::string& bytes, bool* isDirectory = nullptr) {
+  struct stat st {};
+  if (::stat(bytes.c_str(), &st) != 0) return false;
+  if (isDirectory) *isDirectory = S_ISDIR(st.st_mode);
+  return true;
+}
+
+// One part of a path as text, the way a pane shows bytes: UTF-8 when the
+// bytes are valid UTF-8, Latin-1 otherwise, so that every name has a text
+// that leads back to it.
+QString NameText(std::string_view bytes) {
+  return IsValidUtf8(bytes) ? QString::fromUtf8(bytes.data(), qsizetype(bytes.size()))
+                            : QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+}
+
+QString PathText(const std::string& bytes) {
+  QString out;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t slash = bytes.find('/', start);
+    out += NameText(std::string_view(bytes).substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+    if (slash == std::string::npos) return out;
+    out += QLatin1Char('/');
+    start = slash + 1;
+  }
+}
+
+// The bytes of the existing file or folder whose name reads as path (an
+// absolute, clean path): each part is taken as UTF-8 where that exists, else
+// as Latin-1 (the text NameText gives a name that is not UTF-8). False when
+// no such file exists.
+bool ExistingPathBytes(const QString& path, std::string& bytes) {
+  bytes.clear();
+  const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+  if (parts.isEmpty()) return false;
+  for (const QString& part : parts) {
+    const std::string utf8 = bytes + "/" + part.toStdString();
+    if (Exists(utf8)) {
+      bytes = utf8;
+      continue;
+    }
+    bool latin1 = true;
+    for (QChar c : part) latin1 = latin1 && c.unicode() <= 0xFF;
+    if (!latin1) return false;
+    const std::string narrow = bytes + "/" + part.toLatin1().toStdString();
+    if (!Exists(narrow)) return false;
+    bytes = narrow;
+  }
+  return true;
+}
+
+// Qt's file dialog reads the names it lists and the name typed into it as
+// UTF-8, and reads a '"' in the typed name as the start of a list of names.
+// A file named with bytes that are not UTF-8, or with a quote, would then be
+// refused as missing. Accepting looks at the typed text first: when it names
+// an existing file that Qt would not find as typed, that file is taken.
+class TFileDialog : public QFileDialog {
+ public:
+  TFileDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {}
+
+  std::string TakenBytes;  // the file taken past Qt's reading, or empty
+
+  void accept() override {
+    TakenBytes.clear();
+    const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    const QString typed = edit ? edit->text() : QString();
+    if (!typed.isEmpty()) {
+      const QString path = QDir::cleanPath(directory().absoluteFilePath(typed));
+      std::string bytes;
+      bool isDirectory = false;
+      if (ExistingPathBytes(path, bytes) && Exists(bytes, &isDirectory) && !isDirectory &&
+          (typed.contains(QLatin1Char('"')) || bytes != path.toStdString())) {
+        TakenBytes = bytes;
+        QDialog::accept();
+        return;
+      }
+    }
+    QFileDialog::accept();
+  }
+};
+
+}  // namespace
+
+int RunFileOpenDialog(QWidget* parent, const std::string& title, const std::string& filter,
+                      std::string& fileName, DWORD flags) {
+  KeepNoDialogSettings();
+  TFileDialog dialog(parent, QString::fromStdString(title));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  TSharedDialogIcons::Get().ShareWith(dialog);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode((flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
+                                                 : QFileDialog::AnyFile);
+
+  // Qt reads a filter's patterns from its last parentheses; they are added
+  // after the label and hidden, so the combo box shows the label as written.
+  QStringList names;
+  for (const DialogFilter& f : ParseDialogFilter(filter))
+    names << QString::fromStdString(f.label) + " (" + QString::fromStdString(f.patterns) + ")";
+  if (!names.isEmpty()) {
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setNameFilters(names);
+  }
+
+  const QString initial = PathText(fileName);
+  const QFileInfo initialInfo(initial);
+  if (!initial.isEmpty() && initialInfo.isAbsolute()) {
+    dialog.setDirectory(initialInfo.absolutePath());
+    dialog.selectFile(initialInfo.fileName());
+  } else {
+    dialog.setDirectory(QDir::currentPath());
+    if (!initial.isEmpty()) dialog.selectFile(initial);
+  }
+
+  if (dialog.exec() != QDialog::Accepted) return IDCANCEL;
+  if (!dialog.TakenBytes.empty()) {
+    fileName = dialog.TakenBytes;
+    if (!(flags & OFN_NOCHANGEDIR)) {
+      const std::string folder = fileName.substr(0, std::max<std::size_t>(fileName.rfind('/'), 1));
+      // A folder gone since the dialog saw it leaves the current folder
+      // as it was; the name is still the choice.
+      if (::chdir(folder.c_str()) != 0) return IDOK;
+    }
+    return IDOK;
+  }
+  if (dialog.selectedFiles().isEmpty()) return IDCANCEL;
+  const QFileInfo chosen(dialog.selectedFiles().constFirst());
+  fileName = chosen.absoluteFilePath().toStdString();
+  if (!(flags & OFN_NOCHANGEDIR)) QDir::setCurrent(chosen.absolutePath());
+  return IDOK;
+}
