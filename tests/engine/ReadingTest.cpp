@@ -15,6 +15,7 @@
 #include "engine/RunOptions.h"
 #include "engine/TDiff.h"
 #include "engine/TextReader.h"
+#include "tests/engine/CaughtRun.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {
@@ -113,16 +114,9 @@ TEST(Reading, AReadErrorFailsTheRunAndNamesTheFile) {
   };
   for (TDiff::OpenMode mode : {TDiff::OpenMode::RegularFilesOnly, TDiff::OpenMode::AnyReadable}) {
     for (const auto& c : cases) {
-      char* buffer = nullptr;
-      std::size_t size = 0;
-      std::FILE* stream = open_memstream(&buffer, &size);
-      RunOptions options;
-      options.mode = mode;
-      options.messages = stream;
-      TDiff diff(c.name1.c_str(), c.name2.c_str(), options);
-      std::fclose(stream);
-      const std::string messages(buffer, size);
-      std::free(buffer);
+      const mivra_test::CaughtRun run(c.name1, c.name2, mode);
+      const TDiff& diff = *run.diff;
+      const std::string& messages = run.messages;
       EXPECT_FALSE(diff.Succeeded()) << c.messages;
       EXPECT_EQ(diff.First(), nullptr) << c.messages;
       EXPECT_EQ(diff.CouldNotRead(1), c.failed1) << c.messages;

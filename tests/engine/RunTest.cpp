@@ -16,9 +16,11 @@
 
 #include "engine/RunOptions.h"
 #include "engine/TDiff.h"
+#include "tests/engine/CaughtRun.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/engine/RecordingStatus.h"
 
+using mivra_test::CaughtRun;
 using mivra_test::lines;
 using mivra_test::records_string;
 using mivra_test::status_texts;
@@ -27,26 +29,6 @@ using mivra_test::TempDir;
 namespace {
 
 using Texts = std::vector<std::string>;
-
-// Runs a comparison with its messages caught in a string.
-struct CaughtRun {
-  CaughtRun(const std::string& name1, const std::string& name2,
-            TDiff::OpenMode mode = TDiff::OpenMode::RegularFilesOnly) {
-    char* buffer = nullptr;
-    std::size_t size = 0;
-    std::FILE* stream = open_memstream(&buffer, &size);
-    RunOptions options;
-    options.mode = mode;
-    options.messages = stream;
-    status_texts().clear();
-    diff = std::make_unique<TDiff>(name1.c_str(), name2.c_str(), options);
-    std::fclose(stream);
-    messages.assign(buffer, size);
-    std::free(buffer);
-  }
-  std::unique_ptr<TDiff> diff;
-  std::string messages;
-};
 
 TEST(Run, IdenticalFilesSucceedWithAnEmptyList) {
   TempDir dir;
