@@ -42,8 +42,8 @@ class Strip : public CompareFixture {
   }
   std::array<ConnectorPoint, 4> Corners(const std::array<int, 4>& r) const {
     return ConnectorCorners(r[0], r[1], r[2], r[3], FirstVisible(Left()), FirstVisible(Right()),
-                            Child()->GetLineHeight(), Child()->GetPaneWidth(),
-                            Child()->GetRightPaneX());
+                            Child()->GetLineHeight(), Child()->GetPaneWidth(), Child()->GetRightPaneX(),
+                            LineTop(Left(), FirstVisible(Left())), LineTop(Right(), FirstVisible(Right())));
   }
   // The band of record r at the strip's left edge (column PaneWidth) and
   // right edge (RightPaneX - 1): its rows, from the grab, as [first, last].
