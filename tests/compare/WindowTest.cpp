@@ -1,7 +1,9 @@
 // The comparison window: layout, selection and centring, navigation.
+#include <QFontInfo>
 #include <QToolButton>
 
 #include "compare/DiffGeometry.h"
+#include "platform/widgets/ProgramFonts.h"
 #include "tests/compare/CompareFixture.h"
 #include "tests/compare/LongLinePairs.h"
 
@@ -42,6 +44,26 @@ TEST_F(Layout, PanesTakeSixAndSevenThirteenthsOfAnyWidth) {
     EXPECT_EQ(Child()->GetPaneWidth(), c.paneWidth);
     EXPECT_EQ(Child()->GetRightPaneX(), c.rightX);
   }
+}
+
+// Every text of the window is in a family the program names, not in what the
+// machine's fontconfig ranks first for "monospace" or "sans-serif": the same
+// face on every machine that has the package's fonts (scripts/test runs
+// these tests again under fontconfig set-ups that rank other faces first).
+TEST_F(Layout, EveryTextIsInTheProgramsOwnFamilies) {
+  Open(Write("a", "one\n"), Write("b", "two\n"));
+  const struct {
+    const char* what;
+    QFont font;
+    const char* family;
+  } cases[] = {
+      {"left pane", Left()->font(), program_fonts::kMonospaceFamily},
+      {"right pane", Right()->font(), program_fonts::kMonospaceFamily},
+      {"status bar", app_->StatusBar->GetWidget()->font(), program_fonts::kInterfaceFamily},
+      {"toolbar", app_->ControlBar->GetWidget()->font(), program_fonts::kInterfaceFamily},
+      {"menus and Qt's dialogs", QApplication::font(), program_fonts::kInterfaceFamily},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QFontInfo(c.font).family(), QString::fromLatin1(c.family)) << c.what;
 }
 
 TEST_F(Selection, FirstSelectionComesBeforeAnySizeAndPutsTheLineAboveOnTop) {
