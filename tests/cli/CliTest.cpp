@@ -90,11 +90,15 @@ TEST(Records, AreTheEnginesUnchanged) {
   EXPECT_EQ(same.status, 0);
 }
 
+// Trouble with the operands, the inputs or the output: a message on
+// standard error, nothing on standard output, status 2.
 TEST(Streams, TroubleGoesToStandardErrorWithStatus2) {
   TempDir dir;
   const std::string present = dir.write("present", "A\n");
+  const std::string other = dir.write("other", "B\n");
   const std::string missing1 = dir.path() + "/gone1";
   const std::string missing2 = dir.path() + "/gone2";
+  const std::string full = "mivra-diff: standard output: No space left on device\n";
   struct {
     std::string script;
     std::string err;
@@ -108,33 +112,15 @@ TEST(Streams, TroubleGoesToStandardErrorWithStatus2) {
        "mivra-diff: extra operand '" + present + "'\nTry 'mivra-diff --help' for more information.\n"},
       {mivra_diff({"--bogus", present, present}),
        "mivra-diff: unrecognized option '--bogus'\nTry 'mivra-diff --help' for more information.\n"},
-  };
-  for (const auto& c : cases) {
-    CommandResult r = run_command(c.script);
-    EXPECT_EQ(r.status, 2) << c.script;
-    EXPECT_EQ(r.out, "") << c.script;
-    EXPECT_EQ(r.err, c.err) << c.script;
-  }
-}
-
-TEST(Streams, FailuresOfTheInputsAndOfTheOutputGiveStatus2) {
-  TempDir dir;
-  const std::string good = dir.write("good", "A\n");
-  const std::string other = dir.write("other", "B\n");
-  const std::string full = "mivra-diff: standard output: No space left on device\n";
-  struct {
-    std::string script;
-    std::string err;
-  } cases[] = {
       // With standard input closed, "-" must not name the first file.
-      {mivra_diff({good, "-"}) + " <&-", "mivra-diff: -: Bad file descriptor\n"},
-      {mivra_diff({good, "/dev/stdin"}) + " <&-", "\nError: can't open /dev/stdin\n"},
+      {mivra_diff({present, "-"}) + " <&-", "mivra-diff: -: Bad file descriptor\n"},
+      {mivra_diff({present, "/dev/stdin"}) + " <&-", "\nError: can't open /dev/stdin\n"},
       // Nothing is mapped at the start of a process's memory.
       {mivra_diff({"/proc/self/mem", "/dev/null"}), "\nError: can't read /proc/self/mem: Input/output error\n"},
-      {mivra_diff({good, "/proc/self/mem"}), "\nError: can't read /proc/self/mem: Input/output error\n"},
+      {mivra_diff({present, "/proc/self/mem"}), "\nError: can't read /proc/self/mem: Input/output error\n"},
       {mivra_diff({"--help"}) + " > /dev/full", full},
       {mivra_diff({"--version"}) + " > /dev/full", full},
-      {mivra_diff({good, other}) + " > /dev/full", full},
+      {mivra_diff({present, other}) + " > /dev/full", full},
   };
   for (const auto& c : cases) {
     CommandResult r = run_command(c.script);
