@@ -147,7 +147,8 @@ int main(int argc, char** argv) {
   try {
     return compare(command);
   } catch (const std::bad_alloc&) {
-    std::fputs("\nError: Out of Memory", stderr);
+    // Past the run (the engine reports its own): translating or writing.
+    std::fputs("\nError: Out of Memory\n", stderr);
     return kTrouble;
   }
 }

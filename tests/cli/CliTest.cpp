@@ -194,7 +194,7 @@ TEST(Inputs, AnEndlessStreamStopsAtItsBound) {
   CommandResult r = run_command("exec " + mivra_diff({"/dev/zero", "/dev/null"}));
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "\nError: Out of Memory");
+  EXPECT_EQ(r.err, "\nError: Out of Memory\n");
 #ifndef MIVRA_UNDER_ASAN  // whose shadow and quarantine add to the peak
   EXPECT_LT(r.peak_kib, 1280 * 1024);
 #endif
@@ -208,7 +208,7 @@ TEST(Inputs, OutOfMemoryGivesStatus2) {
   CommandResult r = run_command("ulimit -v 65536; " + mivra_diff({"/dev/zero", "/dev/null"}));
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "\nError: Out of Memory");
+  EXPECT_EQ(r.err, "\nError: Out of Memory\n");
 }
 
 }  // namespace
