@@ -1,0 +1,87 @@
+// Running out of memory during Open Files: one message box, no comparison
+// window, and the program goes on to compare the next pair.
+#include <QApplication>
+#include <QMessageBox>
+
+#include "tests/compare/AllocationFault.h"
+#include "tests/compare/CompareFixture.h"
+
+namespace {
+
+using OutOfMemory = CompareFixture;
+
+// Requests at least this large fail once armed; each case below is shaped
+// so that its first such request is made where it names, and no earlier
+// one is (files and tables stay below it until then).
+constexpr std::size_t kFaultBytes = 100 * 1024;
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += piece;
+  return s;
+}
+
+TEST_F(OutOfMemory, OneMessageNoWindowAndTheNextPairCompares) {
+  if (!allocation_fault::Available()) GTEST_SKIP() << "AddressSanitizer's allocator cannot be made to fail";
+  const struct {
+    const char* where;
+    std::string one, two;
+  } cases[] = {
+      // The engine's copy of a file of 2 MB.
+      {"the engine", Lines(200000), Lines(200000, "other ")},
+      // Every form feed starts a page, which the line map keeps one entry
+      // for: 5000 of them outgrow it, in files of 10 KB.
+      {"the line map", Repeat("\f\n", 5000), Repeat("\f\n", 5000) + "x\n"},
+      // 5000 differences: the window's entry for each outgrows its table.
+      {"the strip's entries", Repeat("a\nb\nc\nx\n", 5000), Repeat("a\nb\nc\ny\n", 5000)},
+      // Files of 60 KB fit the engine's first tables; the pane's text of
+      // one is 120 KB.
+      {"a pane", Lines(6000), Lines(6000) + "one more line\n"},
+  };
+  const std::string good1 = Write("good1", Lines(30));
+  std::string text = Lines(30);
+  text.replace(text.find("line 12\n"), 8, "changed\n");
+  const std::string good2 = Write("good2", text);
+  std::vector<std::array<int, 4>> expected;
+  {
+    const TDiff fresh(good1.c_str(), good2.c_str());
+    for (const DiffRec* d = fresh.First(); d; d = fresh.Next(d))
+      expected.push_back({int(d->before1), int(d->after1), int(d->before2), int(d->after2)});
+  }
+  ASSERT_EQ(expected.size(), 1u);
+
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    const std::string one = Write("one" + std::to_string(n), c.one);
+    const std::string two = Write("two" + std::to_string(n++), c.two);
+    DialogDriver::MessageSeen seen;
+    driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(one)));
+    driver_.Then([two](QWidget* dialog) {
+      DialogDriver::ChooseFile(QString::fromStdString(two))(dialog);
+      allocation_fault::ArmFor(kFaultBytes);
+    });
+    driver_.Then(DialogDriver::AcceptMessage(&seen));
+    app_->StatusBar->SetText("before");
+    Command(CM_OPENFILES);
+    allocation_fault::Disarm();
+    ASSERT_TRUE(driver_.Done());
+    EXPECT_GE(allocation_fault::FailedRequest(), kFaultBytes) << "no allocation failed";
+    EXPECT_EQ(seen.text, QString("Unable to compare: out of memory."));
+    EXPECT_EQ(seen.title, QString("Mivra"));
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(Child(), nullptr);
+    EXPECT_EQ(Status(), "");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass stays";
+    EXPECT_FALSE(Enabled(CM_NEXTDIFF));
+
+    Open(good1, good2);
+    ASSERT_NE(Child(), nullptr);
+    EXPECT_EQ(Records(), expected);
+    EXPECT_EQ(Left()->toPlainText().toStdString(), Lines(30));
+    EXPECT_EQ(Right()->toPlainText().toStdString(), text);
+    Command(CM_CLOSEFILES);
+  }
+}
+
+}  // namespace
