@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QApplication>
 #include <QFileDialog>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
@@ -17,6 +16,8 @@
 #include <QStringList>
 #include <QToolButton>
 
+#include "platform/widgets/DialogColumns.h"
+#include "platform/widgets/DialogIconProvider.h"
 #include "platform/widgets/EditControlText.h"
 
 std::vector<DialogFilter> ParseDialogFilter(const std::string& filter) {
@@ -94,7 +95,7 @@ class TSharedDialogIcons : public QObject {
 
  private:
   explicit TSharedDialogIcons(QObject* parent) : QObject(parent) {}
-  QFileIconProvider provider_;
+  DialogIconProvider provider_;
   std::map<QString, QIcon> buttonIcons_;
 };
 
@@ -177,6 +178,16 @@ class TFileDialog : public QFileDialog {
     }
     QFileDialog::accept();
   }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (!Shown) FitDialogWidth(*this);
+    Shown = true;
+    QFileDialog::showEvent(event);
+  }
+
+ private:
+  bool Shown = false;
 };
 
 }  // namespace
@@ -187,6 +198,7 @@ int RunFileOpenDialog(QWidget* parent, const std::string& title, const std::stri
   TFileDialog dialog(parent, QString::fromStdString(title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   TSharedDialogIcons::Get().ShareWith(dialog);
+  FitDialogColumns(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode((flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                  : QFileDialog::AnyFile);
