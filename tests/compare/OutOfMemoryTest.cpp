@@ -1,5 +1,12 @@
 // Running out of memory during Open Files: one message box, no comparison
 // window, and the program goes on to compare the next pair.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -81,6 +88,77 @@ TEST_F(OutOfMemory, OneMessageNoWindowAndTheNextPairCompares) {
     EXPECT_EQ(Left()->toPlainText().toStdString(), Lines(30));
     EXPECT_EQ(Right()->toPlainText().toStdString(), text);
     Command(CM_CLOSEFILES);
+  }
+}
+
+// The same under a real address-space limit, in a process of its own: this
+// test program started again, which sets the limit once it is up and then
+// opens a pair that the limit cannot hold, and then a good pair.
+constexpr const char* kLimitedChild = "MIVRA_TEST_LIMITED_CHILD";
+
+TEST_F(OutOfMemory, UnderAnAddressSpaceLimit) {
+  if (!allocation_fault::Available()) GTEST_SKIP() << "AddressSanitizer reserves more address space than a limit allows";
+  if (!qEnvironmentVariableIsSet(kLimitedChild)) {
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+      dup2(out[1], 1);
+      dup2(out[1], 2);
+      close(out[0]);
+      // Open Files makes a file's folder the current one, and the tests'
+      // folders go with their tests.
+      if (chdir("/") != 0) _exit(126);
+      setenv(kLimitedChild, "1", 1);
+      // One arena for every thread: a thread's own would take 64 MB of
+      // address space at its first allocation.
+      setenv("MALLOC_ARENA_MAX", "1", 1);
+      execl("/proc/self/exe", "compare_tests", "--gtest_filter=OutOfMemory.UnderAnAddressSpaceLimit", nullptr);
+      _exit(127);
+    }
+    close(out[1]);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, std::size_t(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+    // The engine's own word, on standard output as ever.
+    EXPECT_NE(output.find("\nError: Out of Memory"), std::string::npos) << output;
+    return;
+  }
+
+  // Two files of 48 MB: the engine's copies alone are more than the room.
+  const std::string big1 = Write("big1", Lines(4'000'000, "a line "));
+  const std::string big2 = Write("big2", Lines(4'000'000, "b line "));
+  const std::string good1 = Write("good1", "same\nold\nsame\n"), good2 = Write("good2", "same\nnew\nsame\n");
+  long pages = 0, resident = 0;
+  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) pages = 0;
+    std::fclose(statm);
+  }
+  ASSERT_GT(pages, 0);
+  rlimit limit;
+  limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (64u << 20);
+  ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+
+  DialogDriver::MessageSeen seen;
+  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(big1)));
+  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(big2)));
+  driver_.Then(DialogDriver::AcceptMessage(&seen));
+  Command(CM_OPENFILES);
+  ASSERT_TRUE(driver_.Done());
+  EXPECT_EQ(seen.text, QString("Unable to compare: out of memory."));
+  EXPECT_EQ(Child(), nullptr);
+
+  // Twice: what the first took has been given back.
+  for (int i = 0; i < 2; ++i) {
+    Open(good1, good2);
+    ASSERT_NE(Child(), nullptr);
+    EXPECT_EQ(Records().size(), 1u);
+    EXPECT_EQ(Right()->toPlainText(), QString("same\nnew\nsame\n"));
   }
 }
 
