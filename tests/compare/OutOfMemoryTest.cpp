@@ -1,11 +1,14 @@
 // Running out of memory during Open Files: one message box, no comparison
 // window, and the program goes on to compare the next pair.
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -99,38 +102,42 @@ constexpr const char* kLimitedChild = "MIVRA_TEST_LIMITED_CHILD";
 TEST_F(OutOfMemory, UnderAnAddressSpaceLimit) {
   if (!allocation_fault::Available()) GTEST_SKIP() << "AddressSanitizer reserves more address space than a limit allows";
   if (!qEnvironmentVariableIsSet(kLimitedChild)) {
-    int out[2];
-    ASSERT_EQ(pipe(out), 0);
+    // Its output goes to a file, not a pipe: a helper the child starts (a
+    // session bus) could hold a pipe open long after the child has ended.
+    const std::string log = (dir_ / "child.log").string();
     const pid_t pid = fork();
     if (pid == 0) {
-      dup2(out[1], 1);
-      dup2(out[1], 2);
-      close(out[0]);
+      const int fd = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      if (fd < 0) _exit(125);
+      dup2(fd, 1);
+      dup2(fd, 2);
       // Open Files makes a file's folder the current one, and the tests'
       // folders go with their tests.
       if (chdir("/") != 0) _exit(126);
       setenv(kLimitedChild, "1", 1);
-      // One arena for every thread: a thread's own would take 64 MB of
-      // address space at its first allocation.
+      // One arena for every thread, and small stacks: a thread's own arena
+      // would take 64 MB of address space at its first allocation, and its
+      // stack 8 MB.
       setenv("MALLOC_ARENA_MAX", "1", 1);
+      rlimit stack{2u << 20, 2u << 20};
+      setrlimit(RLIMIT_STACK, &stack);
       execl("/proc/self/exe", "compare_tests", "--gtest_filter=OutOfMemory.UnderAnAddressSpaceLimit", nullptr);
       _exit(127);
     }
-    close(out[1]);
-    std::string output;
-    char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, std::size_t(n));
-    close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
+    std::ifstream in(log);
+    const std::string output((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
     EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
     // The engine's own word, on standard output as ever.
     EXPECT_NE(output.find("\nError: Out of Memory"), std::string::npos) << output;
+    EXPECT_EQ(output.find("Thread creation error"), std::string::npos) << output;
     return;
   }
 
-  // Two files of 48 MB: the engine's copies alone are more than the room.
+  // Two files of about 60 MB: the engine's copies of both are more than
+  // the room.
   const std::string big1 = Write("big1", Lines(4'000'000, "a line "));
   const std::string big2 = Write("big2", Lines(4'000'000, "b line "));
   const std::string good1 = Write("good1", "same\nold\nsame\n"), good2 = Write("good2", "same\nnew\nsame\n");
@@ -141,7 +148,7 @@ TEST_F(OutOfMemory, UnderAnAddressSpaceLimit) {
   }
   ASSERT_GT(pages, 0);
   rlimit limit;
-  limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (64u << 20);
+  limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (80u << 20);
   ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
 
   DialogDriver::MessageSeen seen;
