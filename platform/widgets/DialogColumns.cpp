@@ -46,12 +46,13 @@ void Fit(QTreeView& view, int column, std::initializer_list<QString> texts) {
 }
 
 // Every size the model can write is at most 4 digits, a point, 2 digits and
-// a unit, or a number of bytes below 1024.
+// a unit up to PiB (a file's size is below 8 EiB), or a number of bytes
+// below 1024.
 int SizeWidth(const QTreeView& view) {
   const QLocale locale = QLocale::system();
   int width = 0;
   qint64 unit = 1;
-  for (int power = 0; power <= 6; ++power, unit *= 1024) {
+  for (int power = 0; power <= 5; ++power, unit *= 1024) {
     for (qint64 bytes : {unit * 1000 - 1, unit * 1024 - 1})
       width = std::max(width, CellWidth(view, locale.formattedDataSize(bytes)));
   }
