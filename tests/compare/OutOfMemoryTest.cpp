@@ -94,13 +94,20 @@ TEST_F(OutOfMemory, OneMessageNoWindowAndTheNextPairCompares) {
   }
 }
 
-// The same under a real address-space limit, in a process of its own: this
-// test program started again, which sets the limit once it is up and then
-// opens a pair that the limit cannot hold, and then a good pair.
+// The same under a real limit, in a process of its own: this test program
+// started again, which sets an address-space limit once it is up (under
+// AddressSanitizer, whose shadow memory no such limit leaves room for, its
+// allocator refuses any request over 32 MB instead) and then opens a pair
+// that the limit cannot hold, and then a good pair.
 constexpr const char* kLimitedChild = "MIVRA_TEST_LIMITED_CHILD";
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 TEST_F(OutOfMemory, UnderAnAddressSpaceLimit) {
-  if (!allocation_fault::Available()) GTEST_SKIP() << "AddressSanitizer reserves more address space than a limit allows";
   if (!qEnvironmentVariableIsSet(kLimitedChild)) {
     // Its output goes to a file, not a pipe: a helper the child starts (a
     // session bus) could hold a pipe open long after the child has ended.
@@ -121,6 +128,11 @@ TEST_F(OutOfMemory, UnderAnAddressSpaceLimit) {
       setenv("MALLOC_ARENA_MAX", "1", 1);
       rlimit stack{2u << 20, 2u << 20};
       setrlimit(RLIMIT_STACK, &stack);
+      if (kSanitized) {
+        const char* options = getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS",
+               (std::string(options ? options : "") + ":allocator_may_return_null=1:max_allocation_size_mb=32").c_str(), 1);
+      }
       execl("/proc/self/exe", "compare_tests", "--gtest_filter=OutOfMemory.UnderAnAddressSpaceLimit", nullptr);
       _exit(127);
     }
@@ -138,18 +150,26 @@ TEST_F(OutOfMemory, UnderAnAddressSpaceLimit) {
 
   // Two files of about 60 MB: the engine's copies of both are more than
   // the room.
-  const std::string big1 = Write("big1", Lines(4'000'000, "a line "));
-  const std::string big2 = Write("big2", Lines(4'000'000, "b line "));
+  // Written a line at a time: under AddressSanitizer a text this large
+  // could not be held.
+  const auto big = [&](const char* name, const char* prefix) {
+    std::ofstream out(dir_ / name, std::ios::binary);
+    for (int i = 0; i < 4'000'000; ++i) out << prefix << i << '\n';
+    return (dir_ / name).string();
+  };
+  const std::string big1 = big("big1", "a line "), big2 = big("big2", "b line ");
   const std::string good1 = Write("good1", "same\nold\nsame\n"), good2 = Write("good2", "same\nnew\nsame\n");
-  long pages = 0, resident = 0;
-  if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) pages = 0;
-    std::fclose(statm);
+  if (!kSanitized) {
+    long pages = 0, resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) pages = 0;
+      std::fclose(statm);
+    }
+    ASSERT_GT(pages, 0);
+    rlimit limit;
+    limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (80u << 20);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
   }
-  ASSERT_GT(pages, 0);
-  rlimit limit;
-  limit.rlim_cur = limit.rlim_max = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (80u << 20);
-  ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
 
   DialogDriver::MessageSeen seen;
   driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(big1)));
