@@ -9,9 +9,21 @@
 #define MIVRA_FAULT_UNAVAILABLE 1
 #endif
 
+#include <dlfcn.h>
+#include <fcntl.h>
+
+#include <cstdarg>
+#include <cstring>
+#include <mutex>
+#include <string>
+
 namespace {
 
 std::atomic<std::size_t> armed_for{0};
+// The file whose opening arms the fault, and for what size.
+std::mutex on_opening_lock;
+std::string on_opening_path;
+std::size_t on_opening_bytes = 0;
 std::atomic<std::size_t> failed{0};
 std::atomic<std::thread::id> arming_thread{};
 
@@ -35,7 +47,41 @@ bool FailsNow(std::size_t size) {
   return true;
 }
 
+// Arms the fault if path is the one waited for.
+void Opening(const char* path) {
+  std::lock_guard<std::mutex> hold(on_opening_lock);
+  if (on_opening_bytes == 0 || !path || on_opening_path != path) return;
+  if (arming_thread.load() != std::this_thread::get_id()) return;
+  armed_for.store(on_opening_bytes);
+  on_opening_bytes = 0;
+}
+
+template <typename Open>
+int OpenFile(const char* name, const char* path, int flags, std::va_list args) {
+  mode_t mode = 0;
+  if (flags & (O_CREAT | O_TMPFILE)) mode = va_arg(args, mode_t);
+  Opening(path);
+  static const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, name));
+  return real(path, flags, mode);
+}
+
 }  // namespace
+
+extern "C" int open(const char* path, int flags, ...) {
+  std::va_list args;
+  va_start(args, flags);
+  const int fd = OpenFile<int (*)(const char*, int, ...)>("open", path, flags, args);
+  va_end(args);
+  return fd;
+}
+
+extern "C" int open64(const char* path, int flags, ...) {
+  std::va_list args;
+  va_start(args, flags);
+  const int fd = OpenFile<int (*)(const char*, int, ...)>("open64", path, flags, args);
+  va_end(args);
+  return fd;
+}
 
 extern "C" void* malloc(std::size_t size) { return FailsNow(size) ? nullptr : __libc_malloc(size); }
 
@@ -61,7 +107,19 @@ void ArmFor(std::size_t bytes) {
   armed_for.store(Available() ? bytes : 0);
 }
 
-void Disarm() { armed_for.store(0); }
+void ArmOnOpening(const char* path, std::size_t bytes) {
+  failed.store(0);
+  arming_thread.store(std::this_thread::get_id());
+  std::lock_guard<std::mutex> hold(on_opening_lock);
+  on_opening_path = path;
+  on_opening_bytes = Available() ? bytes : 0;
+}
+
+void Disarm() {
+  armed_for.store(0);
+  std::lock_guard<std::mutex> hold(on_opening_lock);
+  on_opening_bytes = 0;
+}
 
 std::size_t FailedRequest() { return failed.load(); }
 

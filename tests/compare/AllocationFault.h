@@ -3,8 +3,8 @@
 // memory has run out for anything that large. operator new and Qt's
 // containers allocate through malloc and throw std::bad_alloc then; smaller
 // requests, those of other threads and every later one succeed. The test
-// program's own malloc and realloc stand in front of the C library's for
-// this.
+// program's own malloc, realloc and open stand in front of the C library's
+// for this.
 //
 // Not available under AddressSanitizer, whose allocator replaces the C
 // library's: Available() is false there and arming does nothing.
@@ -17,6 +17,10 @@ namespace allocation_fault {
 bool Available();
 // Arms the fault for the next request of at least bytes (> 0).
 void ArmFor(std::size_t bytes);
+// The same from the moment the file path is next opened (open(2)) on this
+// thread: a comparison's first step is to open its files, and whatever is
+// drawn before, while a dialog closes, takes no fault.
+void ArmOnOpening(const char* path, std::size_t bytes);
 // Disarms it, if it has not fired.
 void Disarm();
 // The size of the request that failed since the last ArmFor, or 0.

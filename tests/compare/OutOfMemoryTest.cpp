@@ -67,11 +67,13 @@ TEST_F(OutOfMemory, OneMessageNoWindowAndTheNextPairCompares) {
     const std::string two = Write("two" + std::to_string(n++), c.two);
     DialogDriver::MessageSeen seen;
     driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(one)));
-    driver_.Then([two](QWidget* dialog) {
-      DialogDriver::ChooseFile(QString::fromStdString(two))(dialog);
-      allocation_fault::ArmFor(kFaultBytes);
+    driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(two)));
+    allocation_fault::ArmOnOpening(one.c_str(), kFaultBytes);
+    driver_.Then([&seen](QWidget* box) {
+      if (const QByteArray dir = qgetenv("MIVRA_GRAB_DIR"); !dir.isEmpty())
+        box->grab().save(QString("%1/out-of-memory-r%2.png").arg(QString::fromLocal8Bit(dir)).arg(box->devicePixelRatio()));
+      DialogDriver::AcceptMessage(&seen)(box);
     });
-    driver_.Then(DialogDriver::AcceptMessage(&seen));
     app_->StatusBar->SetText("before");
     Command(CM_OPENFILES);
     allocation_fault::Disarm();
