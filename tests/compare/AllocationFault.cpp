@@ -1,29 +1,29 @@
 #include "tests/compare/AllocationFault.h"
 
+#include <dlfcn.h>
+#include <fcntl.h>
+
 #include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <thread>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define MIVRA_FAULT_UNAVAILABLE 1
 #endif
 
-#include <dlfcn.h>
-#include <fcntl.h>
-
-#include <cstdarg>
-#include <cstring>
-#include <mutex>
-#include <string>
-
 namespace {
 
 std::atomic<std::size_t> armed_for{0};
-// The file whose opening arms the fault, and for what size.
+// The file whose opening arms the fault, and for what size (0: none). Plain
+// storage: open() is called until the very end of the process, after any
+// destructor of this file's would have run.
 std::mutex on_opening_lock;
-std::string on_opening_path;
-std::size_t on_opening_bytes = 0;
+char on_opening_path[4096];
+std::atomic<std::size_t> on_opening_bytes{0};
 std::atomic<std::size_t> failed{0};
 std::atomic<std::thread::id> arming_thread{};
 
@@ -49,17 +49,18 @@ bool FailsNow(std::size_t size) {
 
 // Arms the fault if path is the one waited for.
 void Opening(const char* path) {
+  if (on_opening_bytes.load() == 0 || !path) return;
   std::lock_guard<std::mutex> hold(on_opening_lock);
-  if (on_opening_bytes == 0 || !path || on_opening_path != path) return;
+  if (std::strcmp(on_opening_path, path) != 0) return;
   if (arming_thread.load() != std::this_thread::get_id()) return;
-  armed_for.store(on_opening_bytes);
-  on_opening_bytes = 0;
+  armed_for.store(on_opening_bytes.exchange(0));
 }
 
 template <typename Open>
 int OpenFile(const char* name, const char* path, int flags, std::va_list args) {
   mode_t mode = 0;
-  if (flags & (O_CREAT | O_TMPFILE)) mode = va_arg(args, mode_t);
+  // A mode comes only with O_CREAT and O_TMPFILE (which holds O_DIRECTORY).
+  if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) mode = va_arg(args, mode_t);
   Opening(path);
   static const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, name));
   return real(path, flags, mode);
@@ -101,24 +102,17 @@ bool Available() {
 #endif
 }
 
-void ArmFor(std::size_t bytes) {
-  failed.store(0);
-  arming_thread.store(std::this_thread::get_id());
-  armed_for.store(Available() ? bytes : 0);
-}
-
 void ArmOnOpening(const char* path, std::size_t bytes) {
   failed.store(0);
   arming_thread.store(std::this_thread::get_id());
   std::lock_guard<std::mutex> hold(on_opening_lock);
-  on_opening_path = path;
-  on_opening_bytes = Available() ? bytes : 0;
+  std::strncpy(on_opening_path, path, sizeof on_opening_path - 1);
+  on_opening_bytes.store(Available() ? bytes : 0);
 }
 
 void Disarm() {
   armed_for.store(0);
-  std::lock_guard<std::mutex> hold(on_opening_lock);
-  on_opening_bytes = 0;
+  on_opening_bytes.store(0);
 }
 
 std::size_t FailedRequest() { return failed.load(); }

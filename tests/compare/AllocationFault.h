@@ -15,15 +15,14 @@
 namespace allocation_fault {
 
 bool Available();
-// Arms the fault for the next request of at least bytes (> 0).
-void ArmFor(std::size_t bytes);
-// The same from the moment the file path is next opened (open(2)) on this
-// thread: a comparison's first step is to open its files, and whatever is
-// drawn before, while a dialog closes, takes no fault.
+// Arms the fault for the next request of at least bytes (> 0) from the
+// moment the file path is next opened (open(2)) on this thread: a
+// comparison's first step is to open its files, and whatever is drawn
+// before, while a dialog closes, takes no fault.
 void ArmOnOpening(const char* path, std::size_t bytes);
 // Disarms it, if it has not fired.
 void Disarm();
-// The size of the request that failed since the last ArmFor, or 0.
+// The size of the request that failed since the last ArmOnOpening, or 0.
 std::size_t FailedRequest();
 
 }  // namespace allocation_fault
