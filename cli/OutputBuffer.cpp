@@ -35,6 +35,31 @@ void OutputBuffer::put_lines(std::string_view marker, std::string_view bytes) {
   }
 }
 
+void OutputBuffer::put_lines(std::string_view marker, std::string_view bytes, std::string_view colour,
+                             std::string_view reset) {
+  if (colour.empty()) {
+    put_lines(marker, bytes);
+    return;
+  }
+  while (!bytes.empty()) {
+    const std::size_t feed = bytes.find('\n');
+    const std::size_t length = feed == std::string_view::npos ? bytes.size() : feed;
+    put(colour);
+    put(marker);
+    put(bytes.data(), length);
+    put(reset);
+    put(feed == std::string_view::npos ? "\n\\ No newline at end of file\n" : "\n");
+    bytes.remove_prefix(feed == std::string_view::npos ? length : length + 1);
+  }
+}
+
+void OutputBuffer::put_line(std::string_view text, std::string_view colour, std::string_view reset) {
+  put(colour);
+  put(text);
+  if (!colour.empty()) put(reset);
+  put("\n");
+}
+
 void OutputBuffer::flush() {
   if (used) std::fwrite(buffer, 1, used, out);
   used = 0;
