@@ -71,6 +71,9 @@ TEST(Trees, AsGnuDiffComparesThem) {
       {"a/same", "b/missing"},
       {"-N", "a/same", "b/missing"},
       {"-N", "b/missing", "a/missing"},
+      // With -N an absent directory is an empty one.
+      {"-N", "a", "missing"},
+      {"-rN", "missing", "a"},
       // Links that lead nowhere: named, and the rest goes on.
       {"p", "q"},
       {"-r", "p", "q"},
