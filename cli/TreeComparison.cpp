@@ -125,11 +125,11 @@ int TreeComparison::compare_opened(InputFile& one, InputFile& two, const std::st
 }
 
 int TreeComparison::compare_entries(const std::string& path1, const std::string& path2, bool present1,
-                                    bool present2) {
+                                    bool present2, const std::string& only_in) {
   // Looked at before they are opened: a FIFO in a tree is not read.
   const std::string* paths[2] = {&path1, &path2};
   const bool present[2] = {present1, present2};
-  struct stat st[2];
+  struct stat st[2] {};
   bool failed = false;
   for (int side = 0; side < 2; ++side) {
     if (present[side] && ::stat(paths[side]->c_str(), &st[side]) != 0) {
@@ -138,6 +138,12 @@ int TreeComparison::compare_entries(const std::string& path1, const std::string&
     }
   }
   if (failed) return kTrouble;
+  // -N makes only regular files and directories of absent ones.
+  const auto special = [](const struct stat& st) { return !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode); };
+  if ((!present1 && special(st[1])) || (!present2 && special(st[0]))) {
+    say(only_in);
+    return kDifferent;
+  }
   InputFile one, two;
   InputFile* opened[2] = {&one, &two};
   for (int side = 0; side < 2; ++side) {
@@ -153,13 +159,10 @@ int TreeComparison::compare_entries(const std::string& path1, const std::string&
     }
   }
   if (failed) return kTrouble;
-  const bool special = (present1 && !S_ISREG(st[0].st_mode) && !S_ISDIR(st[0].st_mode)) ||
-                       (present2 && !S_ISREG(st[1].st_mode) && !S_ISDIR(st[1].st_mode));
-  if (special) {
+  if (present1 && present2 && (special(st[0]) || special(st[1]))) {
     const PairNames names = pair_names(command, path1, path2);
-    const struct stat none {};
-    say(std::string("File ") + names.shown[0] + " is a " + kind_of(present1 ? st[0] : none) + " while file " +
-        names.shown[1] + " is a " + kind_of(present2 ? st[1] : none));
+    say(std::string("File ") + names.shown[0] + " is a " + kind_of(st[0]) + " while file " + names.shown[1] +
+        " is a " + kind_of(st[1]));
     return kDifferent;
   }
   return compare_opened(one, two, path1, path2, Level::InTree);
@@ -197,11 +200,12 @@ int TreeComparison::compare_directories(const std::string& path1, const std::str
     const bool take1 = j == names[1].size() || (i < names[0].size() && names[0][i] <= names[1][j]);
     const bool take2 = i == names[0].size() || (j < names[1].size() && names[1][j] <= names[0][i]);
     const std::string& name = take1 ? names[0][i] : names[1][j];
+    const std::string only_in = "Only in " + (take1 ? path1 : path2) + ": " + name;
     int result;
     if ((take1 && take2) || command.new_file) {
-      result = compare_entries(joined(path1, name), joined(path2, name), take1, take2);
+      result = compare_entries(joined(path1, name), joined(path2, name), take1, take2, only_in);
     } else {
-      say("Only in " + (take1 ? path1 : path2) + ": " + name);
+      say(only_in);
       result = kDifferent;
     }
     status = std::max(status, result);

@@ -45,7 +45,11 @@ class TreeComparison {
 
   int compare_opened(InputFile& one, InputFile& two, const std::string& name1, const std::string& name2,
                      Level level);
-  int compare_entries(const std::string& path1, const std::string& path2, bool present1, bool present2);
+  // The entries path1 and path2, one of them perhaps absent (-N); an
+  // absent one beside a file that is neither regular nor a directory
+  // gives the line only_in instead.
+  int compare_entries(const std::string& path1, const std::string& path2, bool present1, bool present2,
+                      const std::string& only_in);
   int compare_directories(const std::string& path1, const std::string& path2, const InputFile& one,
                           const InputFile& two);
   void say(const std::string& line);
