@@ -3,6 +3,8 @@
 #include <cstring>
 
 void OutputBuffer::put(const char* bytes, std::size_t n) {
+  // An empty view (a colour that is off) may have no bytes at all.
+  if (n == 0) return;
   if (n > sizeof buffer - used) {
     flush();
     if (n > sizeof buffer) {

@@ -14,22 +14,28 @@ namespace {
 
 using namespace mivra_test;
 
+// The bytes of a string literal, NULs and all, without its terminator.
+template <std::size_t N>
+std::string bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
 // The files every case below may name, in one folder.
 void write_files(const TempDir& dir) {
-  dir.write("nul-y", std::string("x\0y\n", 4));
-  dir.write("nul-z", std::string("x\0z\n", 4));
-  dir.write("nul-y-again", std::string("x\0y\n", 4));
-  dir.write("nul-longer", std::string("x\0y\nmore\n", 9));
+  dir.write("nul-y", bytes("x\0y\n"));
+  dir.write("nul-z", bytes("x\0z\n"));
+  dir.write("nul-y-again", bytes("x\0y\n"));
+  dir.write("nul-longer", bytes("x\0y\nmore\n"));
   dir.write("text", lines({"x", "y"}));
   // Alike up to a 0x1A, which ends the engine's data but not the bytes.
-  dir.write("image-1", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR-1", 20));
-  dir.write("image-2", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR-2", 20));
+  dir.write("image-1", bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR-1"));
+  dir.write("image-2", bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR-2"));
   // A NUL at offset 4096, just past the first block, is not looked at:
   // text. One at 4095 is.
   const std::string tail = lines({"end", "end 2", "end 3"});
-  dir.write("late-nul", std::string(4094, 'a') + "\n" + std::string("b\0\n", 3) + tail);
+  dir.write("late-nul", std::string(4094, 'a') + "\n" + bytes("b\0\n") + tail);
   dir.write("late-one", std::string(4094, 'a') + "\n" + "c\n" + tail);
-  dir.write("early-nul", std::string(4093, 'a') + "\n" + std::string("b\0\n", 3) + tail);
+  dir.write("early-nul", std::string(4093, 'a') + "\n" + bytes("b\0\n") + tail);
 }
 
 // As GNU diff 3.8 says and exits, word for word.
@@ -70,8 +76,8 @@ TEST(Binary, AsGnuDiffTellsThem) {
 TEST(Binary, TextAndRecordsKeepTheEnginesRules) {
   TempDir dir;
   write_files(dir);
-  dir.write("a-first", std::string("A\0x\nB\nC\nD\n", 11));
-  dir.write("c-first", std::string("C\0x\nB\nC\nD\n", 11));
+  dir.write("a-first", bytes("A\0x\nB\nC\nD\n"));
+  dir.write("c-first", bytes("C\0x\nB\nC\nD\n"));
   struct {
     std::vector<std::string> args;
     std::string out;
@@ -79,7 +85,7 @@ TEST(Binary, TextAndRecordsKeepTheEnginesRules) {
   } cases[] = {
       {{"-a", "nul-y", "nul-z"}, "", 0},
       {{"--text", "-s", "nul-y", "nul-z"}, "Files nul-y and nul-z are identical\n", 0},
-      {{"-a", "a-first", "c-first"}, std::string("1c1\n< A\0x\n---\n> C\0x\n", 20), 1},
+      {{"-a", "a-first", "c-first"}, bytes("1c1\n< A\0x\n---\n> C\0x\n"), 1},
       {{"-a", "-q", "a-first", "c-first"}, "Files a-first and c-first differ\n", 1},
       {{"--records", "nul-y", "nul-z"}, "", 0},
       {{"--records", "a-first", "c-first"}, "0 2 0 2\n", 1},
