@@ -65,9 +65,7 @@ TEST(Binary, AsGnuDiffTellsThem) {
   for (const auto& args : cases) {
     // Standard input is the first file through a pipe.
     const SideBySide r = run_side_by_side(dir.path(), args, "cat nul-y | ");
-    EXPECT_EQ(r.ours.out, r.gnu.out) << joined_args(args);
-    EXPECT_EQ(r.ours.err, r.gnu.err) << joined_args(args);
-    EXPECT_EQ(r.ours.status, r.gnu.status) << joined_args(args);
+    EXPECT_TRUE(same_as_gnu(r)) << joined_args(args);
   }
 }
 

@@ -26,6 +26,15 @@ SideBySide run_side_by_side(const std::string& dir, const std::vector<std::strin
   return both;
 }
 
+::testing::AssertionResult same_as_gnu(const SideBySide& both) {
+  const CommandResult& ours = both.ours;
+  const CommandResult& gnu = both.gnu;
+  if (ours.out == gnu.out && ours.err == gnu.err && ours.status == gnu.status) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "mivra-diff: status " << ours.status << "\n" << ours.out << "[stderr]\n"
+                                       << ours.err << "GNU diff: status " << gnu.status << "\n" << gnu.out
+                                       << "[stderr]\n" << gnu.err;
+}
+
 std::string joined_args(const std::vector<std::string>& args) {
   std::string all;
   for (const std::string& arg : args) all += (all.empty() ? "" : " ") + quoted(arg);

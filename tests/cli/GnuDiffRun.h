@@ -1,6 +1,8 @@
 // mivra-diff and GNU diff run side by side on the same arguments.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,10 @@ struct SideBySide {
 // source, say "cat x | ").
 SideBySide run_side_by_side(const std::string& dir, const std::vector<std::string>& args,
                             const std::string& before_each = "", const std::string& after_each = "");
+
+// Whether both wrote the same to each stream and exited alike; when not,
+// the failure shows both.
+::testing::AssertionResult same_as_gnu(const SideBySide& both);
 
 // The arguments as one string, for failure messages.
 std::string joined_args(const std::vector<std::string>& args);

@@ -48,9 +48,7 @@ TEST(LabelsAndColour, AsGnuDiffWritesThem) {
   };
   for (const auto& args : cases) {
     const SideBySide r = run_side_by_side(dir.path(), args);
-    EXPECT_EQ(r.ours.out, r.gnu.out) << joined_args(args);
-    EXPECT_EQ(r.ours.err, r.gnu.err) << joined_args(args);
-    EXPECT_EQ(r.ours.status, r.gnu.status) << joined_args(args);
+    EXPECT_TRUE(same_as_gnu(r)) << joined_args(args);
   }
 }
 

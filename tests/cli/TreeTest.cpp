@@ -83,9 +83,7 @@ TEST(Trees, AsGnuDiffComparesThem) {
   };
   for (const auto& args : cases) {
     const SideBySide r = run_side_by_side(dir.path(), args, "", " < a/same");
-    EXPECT_EQ(r.ours.out, r.gnu.out) << joined_args(args);
-    EXPECT_EQ(r.ours.err, r.gnu.err) << joined_args(args);
-    EXPECT_EQ(r.ours.status, r.gnu.status) << joined_args(args);
+    EXPECT_TRUE(same_as_gnu(r)) << joined_args(args);
   }
 }
 
@@ -99,8 +97,7 @@ TEST(Trees, UnreadableDirectoriesAreNamedAndTheRestGoesOn) {
             0);
   const SideBySide r = run_side_by_side(dir.path(), {"-r", "a", "b"});
   run_command("chmod 755 " + quoted(dir.path() + "/a/locked"));
-  EXPECT_EQ(r.ours.out, r.gnu.out);
-  EXPECT_EQ(r.ours.err, r.gnu.err);
+  EXPECT_TRUE(same_as_gnu(r));
   EXPECT_EQ(r.ours.status, 2);
 }
 
