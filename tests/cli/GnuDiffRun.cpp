@@ -20,10 +20,14 @@ SideBySide run_side_by_side(const std::string& dir, const std::vector<std::strin
   SideBySide both;
   both.ours = run_command(prefix + command_line(mivra_diff({}), args) + after_each);
   both.gnu = run_command(prefix + command_line("diff", args) + after_each);
-  both.gnu.err = std::regex_replace(both.gnu.err, std::regex("(^|\n)diff: Try 'diff --help'"),
-                                    "$1Try 'mivra-diff --help'");
-  both.gnu.err = std::regex_replace(both.gnu.err, std::regex("(^|\n)diff: "), "$1mivra-diff: ");
+  both.gnu.err = in_our_words(both.gnu.err);
   return both;
+}
+
+std::string in_our_words(const std::string& gnu_messages) {
+  const std::string hint = std::regex_replace(gnu_messages, std::regex("(^|\n)diff: Try 'diff --help'"),
+                                              "$1Try 'mivra-diff --help'");
+  return std::regex_replace(hint, std::regex("(^|\n)diff: "), "$1mivra-diff: ");
 }
 
 ::testing::AssertionResult same_as_gnu(const SideBySide& both) {

@@ -28,6 +28,9 @@ SideBySide run_side_by_side(const std::string& dir, const std::vector<std::strin
 // the failure shows both.
 ::testing::AssertionResult same_as_gnu(const SideBySide& both);
 
+// GNU diff's messages in mivra-diff's words, as in SideBySide::gnu.
+std::string in_our_words(const std::string& gnu_messages);
+
 // The arguments as one string, for failure messages.
 std::string joined_args(const std::vector<std::string>& args);
 

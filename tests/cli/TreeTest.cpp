@@ -88,15 +88,31 @@ TEST(Trees, AsGnuDiffComparesThem) {
 }
 
 TEST(Trees, UnreadableDirectoriesAreNamedAndTheRestGoesOn) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every directory";
   TempDir dir;
-  ASSERT_EQ(run_command("cd " + quoted(dir.path()) +
-                        " && mkdir -p a/locked b/locked && printf 'x\\n' > a/f && printf 'y\\n' > b/f"
-                        " && chmod 0 a/locked")
+  const std::string in_dir = "cd " + quoted(dir.path()) + " && ";
+  // Root reads every directory: as root both programs run as nobody, this
+  // one from a copy that nobody can reach.
+  std::string as_user, program = MIVRA_DIFF_PATH;
+  if (geteuid() == 0) {
+    as_user = "setpriv --reuid=65534 --regid=65534 --clear-groups -- ";
+    program = dir.path() + "/mivra-diff";
+    ASSERT_EQ(run_command("cp " + quoted(MIVRA_DIFF_PATH) + " " + mivra_test::quoted(program) + " && chmod 755 " +
+                          quoted(dir.path()))
+                  .status,
+              0);
+    if (run_command(as_user + "true").status != 0) GTEST_SKIP() << "setpriv cannot change to nobody here";
+  }
+  ASSERT_EQ(run_command(in_dir + "mkdir -p a/locked b/locked && printf 'x\\n' > a/f && printf 'y\\n' > b/f"
+                                 " && chmod 0 a/locked")
                 .status,
             0);
-  const SideBySide r = run_side_by_side(dir.path(), {"-r", "a", "b"});
+  SideBySide r;
+  r.ours = run_command(in_dir + as_user + mivra_test::quoted(program) + " -r a b");
+  r.gnu = run_command(in_dir + as_user + "diff -r a b");
+  r.gnu.err = in_our_words(r.gnu.err);
   run_command("chmod 755 " + quoted(dir.path() + "/a/locked"));
+  EXPECT_NE(r.ours.err.find("a/locked: Permission denied"), std::string::npos) << r.ours.err;
+  EXPECT_NE(r.ours.out.find("diff -r a/f b/f\n"), std::string::npos) << r.ours.out;
   EXPECT_TRUE(same_as_gnu(r));
   EXPECT_EQ(r.ours.status, 2);
 }
