@@ -61,9 +61,9 @@ bool InputFile::open(const std::string& path) {
     return false;
   }
   sized = S_ISREG(st.st_mode) && st.st_size > 0;
-  if (sized) {
-    start = ::lseek(fd, 0, SEEK_CUR);
-    if (start < 0) start = 0;
+  // A file opened here starts at 0; standard input wherever it stands.
+  if (sized && !owned) {
+    start = std::max<off_t>(::lseek(fd, 0, SEEK_CUR), 0);
     read_at = start;
   }
   return true;
@@ -82,7 +82,9 @@ bool InputFile::read_first_buffer() {
   first_read = true;
   if (absent) return true;
   const std::size_t block = static_cast<std::size_t>(std::max<blksize_t>(st.st_blksize, 0));
-  const std::size_t words = (std::clamp(block, kSmallestBuffer, kLargestBuffer) + 7) / 8 * 8;
+  std::size_t words = (std::clamp(block, kSmallestBuffer, kLargestBuffer) + 7) / 8 * 8;
+  // No more than a sized file holds, so that its end needs no read of its own.
+  if (sized && st.st_size > start) words = std::min(words, static_cast<std::size_t>(st.st_size - start));
   first.resize(words);
   std::size_t have = 0;
   while (have < words) {
