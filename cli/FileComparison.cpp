@@ -25,10 +25,12 @@ constexpr int kSame = 0;
 constexpr int kDifferent = 1;
 constexpr int kTrouble = 2;
 
-// Whether one and two are one file or one stream, such as standard input
-// named twice: a stream read once for each would give each side part of it.
+// Whether one and two are one file read from its start, or one stream,
+// such as standard input named twice: a stream read once for each would
+// give each side part of it. Standard input left inside a file is read as
+// a stream from there, and is not the file.
 bool same_file(const InputFile& one, const InputFile& two) {
-  if (one.is_absent() || two.is_absent()) return false;
+  if (one.is_absent() || two.is_absent() || one.is_sized() != two.is_sized()) return false;
   return one.status().st_dev == two.status().st_dev && one.status().st_ino == two.status().st_ino;
 }
 
@@ -91,8 +93,7 @@ int FileComparison::compare_binary(InputFile& one, InputFile& two, const PairNam
 
 std::string FileComparison::header_label(const InputFile& file, const PairNames& names, int side) const {
   if (names.labelled[side]) return names.shown[side];
-  // An absent file has the time 0, as in GNU diff's output.
-  return file_label(names.name[side], file.is_absent() ? timespec{} : file.status().st_mtim);
+  return file_label(names.name[side], file.modified());
 }
 
 int FileComparison::compare_text(InputFile& one, InputFile& two, const PairNames& names, bool in_tree) {

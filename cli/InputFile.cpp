@@ -60,12 +60,12 @@ bool InputFile::open(const std::string& path) {
     failure = errno;
     return false;
   }
+  mtime = st.st_mtim;
+  if (!owned) clock_gettime(CLOCK_REALTIME, &mtime);
   sized = S_ISREG(st.st_mode) && st.st_size > 0;
-  // A file opened here starts at 0; standard input wherever it stands.
-  if (sized && !owned) {
-    start = std::max<off_t>(::lseek(fd, 0, SEEK_CUR), 0);
-    read_at = start;
-  }
+  // Standard input is read from where it stands, as a stream when that is
+  // not its start: the engine opens the file afresh, at its start.
+  if (sized && !owned && ::lseek(fd, 0, SEEK_CUR) != 0) sized = false;
   return true;
 }
 
@@ -73,6 +73,7 @@ void InputFile::open_absent() {
   absent = true;
   failure = 0;
   st = {};
+  mtime = {};
   st.st_mode = S_IFREG;
   first_read = true;
 }
@@ -84,13 +85,13 @@ bool InputFile::read_first_buffer() {
   const std::size_t block = static_cast<std::size_t>(std::max<blksize_t>(st.st_blksize, 0));
   std::size_t words = (std::clamp(block, kSmallestBuffer, kLargestBuffer) + 7) / 8 * 8;
   // No more than a sized file holds, so that its end needs no read of its own.
-  if (sized && st.st_size > start) words = std::min(words, static_cast<std::size_t>(st.st_size - start));
+  if (sized) words = std::min(words, static_cast<std::size_t>(st.st_size));
   first.resize(words);
   std::size_t have = 0;
   while (have < words) {
     ssize_t got;
     if (sized) {
-      do got = ::pread(fd, first.data() + have, words - have, start + static_cast<off_t>(have));
+      do got = ::pread(fd, first.data() + have, words - have, static_cast<off_t>(have));
       while (got < 0 && errno == EINTR);
     } else {
       got = read_retrying(fd, first.data() + have, words - have);

@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <ctime>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,8 +14,8 @@
 // bytes can be looked at for a NUL, as GNU diff does to find binary files.
 // The engine then reads the same file through engine_path().
 //
-// A regular file with a size is read from where its descriptor stands with
-// pread, which leaves it to the engine whole. Anything else (a pipe, a
+// A regular file with a size is read with pread, which leaves it to the
+// engine whole. Anything else (a pipe, a
 // device, standard input, a file of /proc that says it is empty) can be
 // read only once: its first bytes are kept, and for the engine the whole
 // stream is copied into a file in memory (memfd_create), up to a 0x1A, past
@@ -33,6 +35,10 @@ class InputFile {
   // The errno value of the last failure; 0 when there was none.
   int error() const { return failure; }
   const struct stat& status() const { return st; }
+  // The time the unified format's header gives: the file's modification
+  // time; for standard input the time it was opened, as POSIX asks; for an
+  // absent file 0.
+  const timespec& modified() const { return mtime; }
   bool is_absent() const { return absent; }
   bool is_directory() const { return S_ISDIR(st.st_mode); }
   // A regular file with a size, read without being used up.
@@ -63,10 +69,10 @@ class InputFile {
   bool owned = false;  // whether fd is ours to close
   bool absent = false;
   bool sized = false;
-  off_t start = 0;     // where a sized file's data starts
   int failure = 0;
   bool too_long = false;
   struct stat st {};
+  timespec mtime{};
   std::string first;
   bool first_read = false;
   std::size_t handed_out = 0;  // of first, by read_next

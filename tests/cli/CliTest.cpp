@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/cli/CommandRunner.h"
+#include "tests/cli/GnuDiffRun.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {
@@ -165,6 +166,22 @@ TEST(Inputs, DevNullPipesAndProcessSubstitution) {
     EXPECT_EQ(r.out, c.out) << c.script;
     EXPECT_EQ(r.status, c.out.empty() ? 0 : 1) << c.script;
     EXPECT_EQ(r.err, "") << c.script;
+  }
+}
+
+// Standard input is compared from where it stands, as GNU diff compares it:
+// here after its first line, which the shell has read.
+TEST(Inputs, StandardInputFromWhereItStands) {
+  TempDir dir;
+  dir.write("one", lines({"skipped", "A", "B", "C", "D", "E", "F", "G"}));
+  dir.write("two", lines({"A", "B", "X", "D", "E", "F", "G"}));
+  dir.write("binary", std::string("skipped\nA\0B\n", 12));
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"-", "two"}, {"-u", "-L", "two", "-L", "one", "two", "-"}, {"-q", "-", "binary"}}) {
+    const std::string source = args.back() == "binary" ? "binary" : "one";
+    const SideBySide r = run_side_by_side(dir.path(), args, "{ read -r first; ", "; } < " + source);
+    EXPECT_TRUE(same_as_gnu(r)) << joined_args(args);
+    EXPECT_EQ(r.ours.status, 1) << joined_args(args);
   }
 }
 
