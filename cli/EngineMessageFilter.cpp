@@ -3,6 +3,8 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <string_view>
+
 namespace {
 
 // Room for one message of the engine whole: its words and a short path.
@@ -14,15 +16,31 @@ constexpr char kOutOfMemory[] = "Error: Out of Memory";
 
 bool starts(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-ssize_t write_message(void* cookie, const char* bytes, std::size_t n) {
-  const auto* filter = static_cast<const EngineMessageFilter*>(cookie);
-  const std::string line = filter->translate(std::string(bytes, n));
+constexpr char kMemoryExhausted[] = "mivra-diff: memory exhausted\n";
+
+void write_to_standard_error(const char* bytes, std::size_t n) {
   std::fflush(stdout);
   std::size_t done = 0;
-  while (done < line.size()) {
-    const ssize_t put = ::write(2, line.data() + done, line.size() - done);
+  while (done < n) {
+    const ssize_t put = ::write(2, bytes + done, n - done);
     if (put <= 0) break;
     done += static_cast<std::size_t>(put);
+  }
+}
+
+ssize_t write_message(void* cookie, const char* bytes, std::size_t n) {
+  const std::string_view message(bytes, n);
+  // Memory has run out: said without asking for any.
+  if (message.find(kOutOfMemory) != std::string_view::npos) {
+    write_to_standard_error(kMemoryExhausted, sizeof kMemoryExhausted - 1);
+    return static_cast<ssize_t>(n);
+  }
+  try {
+    const std::string line = static_cast<const EngineMessageFilter*>(cookie)->translate(std::string(message));
+    write_to_standard_error(line.data(), line.size());
+  } catch (...) {
+    // Nothing may leave a callback of the C library's stream.
+    write_to_standard_error(bytes, n);
   }
   return static_cast<ssize_t>(n);
 }
@@ -51,7 +69,7 @@ std::string EngineMessageFilter::translate(const std::string& message) const {
   while (!text.empty() && text.front() == '\n') text.erase(0, 1);
   while (!text.empty() && text.back() == '\n') text.pop_back();
   if (text.empty()) return "";
-  if (starts(text, kOutOfMemory)) return "mivra-diff: memory exhausted\n";
+  if (starts(text, kOutOfMemory)) return kMemoryExhausted;
   if (starts(text, kCantRead)) {
     const std::string rest = text.substr(sizeof kCantRead - 1);
     // The path is the engine's own, without ": " in it.

@@ -3,9 +3,8 @@
 
 #include <sys/stat.h>
 
-#include <ctime>
-
 #include <cstddef>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -15,11 +14,11 @@
 // The engine then reads the same file through engine_path().
 //
 // A regular file with a size is read with pread, which leaves it to the
-// engine whole. Anything else (a pipe, a
-// device, standard input, a file of /proc that says it is empty) can be
-// read only once: its first bytes are kept, and for the engine the whole
-// stream is copied into a file in memory (memfd_create), up to a 0x1A, past
-// which the engine reads nothing anyway.
+// engine whole. Anything else (a pipe, a device, standard input inside a
+// file, a file of /proc that says it is empty) can be read only once: its
+// first bytes are kept, and for the engine the whole stream is copied into
+// a file in memory (memfd_create), up to a 0x1A, past which the engine
+// reads nothing anyway.
 class InputFile {
  public:
   InputFile() = default;

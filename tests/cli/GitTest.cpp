@@ -24,7 +24,8 @@ std::string private_git(const TempDir& dir) {
 
 // Two commits with each kind of change: modified, added (empty too),
 // deleted, renamed with an edit, made executable, binary changed and added,
-// and names with a space, a tab and a byte above 0x7F. The changes are none
+// a symbolic link pointed elsewhere, and names with a space, a tab and a
+// byte above 0x7F. The changes are none
 // that the engine passes over (case, blank lines), so the trees must come
 // out the same byte for byte.
 const char kHistory[] = R"sh(
@@ -35,6 +36,7 @@ printf 'line 1\nline 2\nline 3\nline 4\nline 5\nline 6\nline 7\nline 8\nline 9\n
 printf 'echo hi\n' > tool.sh
 printf 'bin\0ary\001' > image.bin
 printf 'kept\n' > kept.txt
+ln -s kept.txt link
 mkdir -p deep/er
 printf 'alpha\nbeta\ngamma\ndelta\nepsilon\n' > 'deep/er/with space.txt'
 printf 'x\ny\nz\nw\nv\n' > "$(printf 'tab\there \303\251.txt')"
@@ -47,6 +49,7 @@ printf 'bin\0ary\002' > image.bin
 printf 'new\0bin' > added.bin
 printf 'brand\nnew\n' > added.txt
 : > empty.txt
+ln -sfn moved.txt link
 printf 'alpha\nbeta\nGAMMA 3\ndelta\nepsilon\n' > 'deep/er/with space.txt'
 printf 'x\nchanged\nz\nw\nv\n' > "$(printf 'tab\there \303\251.txt')"
 git add -A && git commit -qm second
