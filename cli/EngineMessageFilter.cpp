@@ -1,5 +1,6 @@
 #include "cli/EngineMessageFilter.h"
 
+#include <limits.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -7,8 +8,9 @@
 
 namespace {
 
-// Room for one message of the engine whole: its words and a short path.
-constexpr std::size_t kMessageRoom = 4096;
+// Room for one message of the engine whole: a path that could be opened
+// and the words around it.
+constexpr std::size_t kMessageRoom = PATH_MAX + 256;
 
 constexpr char kCantOpen[] = "Error: can't open ";
 constexpr char kCantRead[] = "Error: can't read ";

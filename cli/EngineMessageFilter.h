@@ -14,9 +14,9 @@
 // lines, "mivra-diff: NAME: REASON" or "mivra-diff: memory exhausted", with
 // the name the comparer shows for the engine's PATH.
 //
-// A message is taken whole from each flush; the engine's paths are the
-// comparer's short "/dev/fd/N" (InputFile::engine_path), so that every one
-// fits the stream's buffer.
+// A message is taken whole from each flush: the engine's paths are those
+// the comparer opened (InputFile::engine_path), shorter than PATH_MAX, so
+// that every message fits the stream's buffer.
 class EngineMessageFilter {
  public:
   EngineMessageFilter();

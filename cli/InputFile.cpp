@@ -55,6 +55,7 @@ bool InputFile::open(const std::string& path) {
       return false;
     }
     owned = true;
+    opened_as = path;
   }
   if (::fstat(fd, &st) != 0) {
     failure = errno;
@@ -181,6 +182,9 @@ int InputFile::spool(std::size_t stream_limit) {
 std::string InputFile::engine_path(std::size_t stream_limit) {
   if (absent) return "/dev/null";
   if (!read_first_buffer()) return "";
+  // By its name, when it has one: a name under /dev/fd takes the kernel
+  // longer to find than the whole of a small comparison's own work.
+  if (sized && owned) return opened_as;
   int readable = fd;
   if (!sized) {
     if (spooled < 0) spooled = spool(stream_limit);

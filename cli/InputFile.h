@@ -11,7 +11,8 @@
 // The comparer opens each file before the engine does, so that a failure
 // can name its reason, a directory can be told from a file, and the first
 // bytes can be looked at for a NUL, as GNU diff does to find binary files.
-// The engine then reads the same file through engine_path().
+// The engine then reads the same file through engine_path(), a regular
+// file by its name again.
 //
 // A regular file with a size is read with pread, which leaves it to the
 // engine whole. Anything else (a pipe, a device, standard input inside a
@@ -54,9 +55,10 @@ class InputFile {
   // error() set on a read error. Not to be mixed with engine_path().
   long read_next(char* to, std::size_t n);
 
-  // A name by which the engine opens this file's data ("/dev/fd/N"), or ""
-  // with error() set when a stream could not be read or holds more than
-  // stream_limit bytes before a 0x1A (over_limit() then says so).
+  // A name by which the engine opens this file's data: a regular file's
+  // own, else "/dev/fd/N". "" with error() set when a stream could not be
+  // read or holds more than stream_limit bytes before a 0x1A (over_limit()
+  // then says so).
   std::string engine_path(std::size_t stream_limit);
   bool over_limit() const { return too_long; }
 
@@ -77,4 +79,5 @@ class InputFile {
   std::size_t handed_out = 0;  // of first, by read_next
   off_t read_at = 0;           // of a sized file, by read_next
   int spooled = -1;
+  std::string opened_as;  // the path given to open(), for a file opened here
 };
