@@ -7,19 +7,24 @@
 #include "engine/LineStore.h"
 #include "engine/TDiff.h"
 
+SearchCounts search_counts;
+
 namespace {
 
 // From this look-ahead limit on (the fourth search of a mismatch) file 2's
-// pair index is used; below it the 8-bit buckets are short enough.
+// pair index is used from the start; below it the 8-bit buckets are short
+// enough, as long as the search finds what it wants among the first few.
 constexpr int kIndexedLookAhead = 400;
 
-// Failed run checks in one search, beyond a few per line of the look-ahead,
-// after which a narrower search goes on through the pair index too. A
-// search fails that many when file 2 has been read far beyond its start and
-// its lines share only a few common lines with file 1's, such as a closing
-// brace; ordinary searches fail a few.
-constexpr long kFailedChecksPerLine = 4;
-constexpr long kFailedChecksAtLeast = 64;
+// Bucket entries that a narrow search may visit, a few per line of its
+// look-ahead, before it goes on through the pair index. An ordinary search
+// visits a handful per line tried; it visits more when file 2 has been read
+// far beyond its start (by a wider search of an earlier mismatch) and the
+// lines tried share a bucket with many of those lines, or when they are
+// common lines such as a closing brace whose runs fail. The cap is what
+// keeps such a search's cost a constant times its look-ahead.
+constexpr long kVisitsPerLine = 4;
+constexpr long kVisitsAtLeast = 32;
 
 // While a search goes through the pair index, the records read join it.
 struct PairIndexInUse {
@@ -34,12 +39,7 @@ struct PairIndexInUse {
 };
 
 // The next line of file f that takes part in matching, or null at the end.
-LineRec* next_comparable(int f) {
-  LineRec* rec;
-  do rec = next_line(f);
-  while (is_skippable(rec));
-  return rec;
-}
+LineRec* next_comparable(int f) { return next_comparable_line(f); }
 
 // Reads file f to its end and returns the last record returned, or last
 // when there is none after the cursor.
@@ -88,11 +88,63 @@ Position next_look_ahead_limit(Position limit) {
   return limit == 80 ? 400 : limit;
 }
 
+/*
+ * What one search costs, and what a whole run does.
+ *
+ * A search with look-ahead l walks at most l comparable lines of file 1
+ * (blank runs among them are passed with one lookup each, see
+ * next_comparable_line), reads file 2 ahead to l lines past start2, and for
+ * each line c1 it tries visits candidates in file 2 in one of two ways:
+ *
+ * - The 8-bit bucket of c1's hash, from start2 on (its finger passes the
+ *   entries before start2 by a doubling search). Entries of other texts
+ *   share the bucket, and after a wide search of an earlier mismatch the
+ *   bucket runs on across everything that search read, which this search
+ *   did not. So the visits of all its bucket walks together are capped at
+ *   kVisitsPerLine * l + kVisitsAtLeast; the visit that would pass the cap
+ *   is not made, and the search goes on through the pair index instead,
+ *   trying that c1 again from its start.
+ * - The pair index, from the start when l >= kIndexedLookAhead. Its chain
+ *   for c1 holds only the records whose own text and whose next comparable
+ *   line's text have the wide hashes of c1 and of c1's next line: with
+ *   R = 3 those are the candidates whose run can hold, and it does hold
+ *   unless a file ends within two lines or the 32-bit hashes of unequal
+ *   texts meet. So c1 costs a lookup, one check that succeeds, at most two
+ *   checks at each file's end and whatever collisions there are, plus the
+ *   walk of the candidates from the last comparable line read, which grows
+ *   only by the lines its own checks read. The chains' fingers only move
+ *   forward while start2 does, so passing the entries before start2 costs
+ *   each entry once over the run.
+ *
+ * A run check compares at most R - 1 pairs. One search therefore costs
+ * O(l) (O(l log B) with B blank runs to pass), the lines it reads aside.
+ *
+ * The run. The searches of one mismatch have limits 10, 20, 40, 400, 800,
+ * ..., about 2.2 times the last one together. When the search with limit l
+ * succeeds after the one with l' failed, the line of file 1 it found lies
+ * beyond the first l' lines tried, or its partner in file 2 lies beyond the
+ * l' lines read ahead (else the narrower search would have found that
+ * pair); l is at most 10 l', so l is at most 10 times the lines of file 1
+ * or of file 2 that the difference takes in. A search that runs out of file
+ * 1 had a limit under twice the lines left to it. The finder never goes back
+ * over lines a difference took in, so the limits of all searches add up to
+ * at most 10 per mismatch plus 22 per line of both files, and every line is
+ * read from its file once, joins the pair index at most once (an index
+ * built again starts after everything it held) and is passed by the main
+ * loop once. A whole run thus costs O(N) in the lines of both files, with a
+ * log factor only for blank runs and with hashing that spreads the texts;
+ * search_counts counts the visits, so that tests can hold it to that.
+ *
+ * Memory beyond the records: the 8-bit buckets (one number per comparable
+ * line of file 2) and the pair index, which holds file 2's comparable lines
+ * from the start of the searches that use it.
+ */
 int resync(LineRec*& line1, LineRec*& line2, Position limit) {
   LineRec* const start1 = line1;
   LineRec* const start2 = line2;
   assert(start1 && start2 && !lines_equal(start1, start2));
   LineStore& store = line_store;
+  ++search_counts.searches;
 
   // Make sure at least limit lines of file 2 have been read from start2 on,
   // so that their comparable ones are in file 2's buckets. A wider search
@@ -112,25 +164,23 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
   }
 
   const Position start2_position = line_position(start2);
-  // Wide searches try many lines of file 1 against long buckets, and
-  // searches whose candidates keep failing try them in vain; the pair index
-  // then leads straight to the lines from which a run can hold. It needs
-  // runs that compare the lines after the candidates.
+  // The pair index needs runs that compare the lines after the candidates.
   const bool pairs_decide = compare_settings.resync_lines >= 3;
   PairIndexInUse by_pairs;
   if (pairs_decide && limit >= kIndexedLookAhead) by_pairs.start(start2);
-  const Position failures_allowed = kFailedChecksPerLine * limit + kFailedChecksAtLeast;
-  Position failed = 0;
+  const Position visits_allowed = kVisitsPerLine * limit + kVisitsAtLeast;
+  Position visits = 0;
   LineRec* last_tried = nullptr;
   LineRec* found = nullptr;
   // Checks the run at (c1, h) when they are equal; sets found when it holds.
   auto holds = [&](LineRec* c1, LineRec* h) {
+    ++search_counts.candidates;
     if (!lines_equal(h, c1)) return false;
     if (run_holds_after_equal(c1, h)) {
       found = h;
       return true;
     }
-    ++failed;
+    ++search_counts.failed_checks;
     return false;
   };
   reposition(1, start1);
@@ -146,8 +196,22 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
       line2 = last2;
       return kRanOutOfFile1;
     }
-    if (pairs_decide && !by_pairs.on && failed > failures_allowed) by_pairs.start(start2);
-    if (by_pairs.on) {
+    if (!by_pairs.on) {
+      // The candidates are file 2's bucket for c1's hash from start2
+      // on, in file order. Entries read while checking runs join the end
+      // of their buckets and are tried as the walk reaches them.
+      bool cut_short = false;
+      for (CandidateWalk walk = first_candidate_from(2, c1, start2_position); walk.current; next_candidate(walk)) {
+        if (pairs_decide && visits >= visits_allowed) {
+          cut_short = true;
+          break;
+        }
+        ++visits;
+        if (holds(c1, walk.current)) break;
+      }
+      if (cut_short) by_pairs.start(start2);
+    }
+    if (by_pairs.on && !found) {
       // A run needs c1's next comparable line to equal h's. The pair index
       // gives, in file order, the candidates for which that can be so,
       // among those whose next comparable line has been read; the others
@@ -170,12 +234,6 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
       if (!found && tail && tail->hash == c1->hash && line_position(tail) >= start2_position)
         for (CandidateWalk walk = candidates_from_last(2, c1->hash); walk.current; next_candidate(walk))
           if (holds(c1, walk.current)) break;
-    } else {
-      // The candidates are file 2's bucket for c1's hash from start2
-      // on, in file order. Entries read while checking runs join the end
-      // of their buckets and are tried as the walk reaches them.
-      for (CandidateWalk walk = first_candidate_from(2, c1, start2_position); walk.current; next_candidate(walk))
-        if (holds(c1, walk.current)) break;
     }
     if (found) {
       reposition(1, c1);
@@ -195,6 +253,7 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
 }
 
 void find_differences(TDiff* diff) {
+  search_counts = SearchCounts();
   LineRec* current1 = nullptr;
   LineRec* current2 = nullptr;
   LineRec* previous1 = nullptr;

@@ -1,5 +1,6 @@
 #include "engine/LineStore.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <new>
@@ -45,6 +46,8 @@ void setup_line_store() {
     s.pairing[f] = s.paired[f] = false;
     s.pair_tail[f] = nullptr;
     s.last_comparable[f] = nullptr;
+    std::vector<std::pair<std::size_t, std::size_t>>().swap(s.blank_runs[f]);
+    s.open_blank_from[f] = kNoBlankRun;
   }
   s.read_ahead = ReadAhead();
 }
@@ -236,16 +239,53 @@ LineRec* next_line(int f) {
   s.cursor[f] = rec;
 
   rec->skippable = is_skippable(rec);
+  std::size_t& blank_from = s.open_blank_from[f];
+  if (rec->skippable) {
+    if (blank_from == kNoBlankRun) blank_from = index;
+  } else if (blank_from != kNoBlankRun) {
+    if (index - blank_from >= kBlankRunJump) s.blank_runs[f].push_back({blank_from, index});
+    blank_from = kNoBlankRun;
+  }
   if (!rec->skippable) {
     if (s.bucketing[f]) add_to_bucket(f, rec, index);
     LineRec* const before = s.last_comparable[f];
     if (s.pairing[f]) {
-      if (before) s.same_pair[f].add(before);
+      if (before) s.same_pair[f].add(before, rec);
       s.pair_tail[f] = rec;
     }
     s.last_comparable[f] = rec;
   }
   if (LineMap* map = s.line_map[f]) map->add(rec->position, read.line, read.chars == 1 && text[0] == '\n');
+  return rec;
+}
+
+namespace {
+// rec is a skippable record of file f: puts the cursor on the last
+// skippable record of the run that holds rec, or on the last record read
+// when the run goes on to there. Records outside the recorded runs are
+// left to the caller's walk.
+void pass_blank_run(int f, const LineRec* rec) {
+  LineStore& s = line_store;
+  const std::size_t i = RecordStore::index_of(rec);
+  if (s.open_blank_from[f] != kNoBlankRun && i >= s.open_blank_from[f]) {
+    s.cursor[f] = s.records[f].back();
+    return;
+  }
+  const auto& runs = s.blank_runs[f];
+  auto after = std::upper_bound(runs.begin(), runs.end(), i,
+                                [](std::size_t k, const std::pair<std::size_t, std::size_t>& r) { return k < r.first; });
+  if (after == runs.begin()) return;
+  const std::size_t end = (after - 1)->second;
+  if (i < end) s.cursor[f] = s.records[f].at(end - 1);
+}
+}  // namespace
+
+LineRec* next_comparable_line(int f) {
+  LineRec* rec = next_line(f);
+  for (std::size_t walked = 0; is_skippable(rec); rec = next_line(f)) {
+    assert(rec->skippable);  // the runs were recorded with the same settings
+    if (++walked == kBlankRunJump) pass_blank_run(f, rec);
+  }
   return rec;
 }
 
@@ -278,6 +318,7 @@ void release_all_lines() {
     s.records[f].release();
     for (int h = 0; h < 256; ++h) std::vector<std::uint32_t>().swap(s.buckets[h][f]);
     std::vector<std::pair<std::size_t, std::size_t>>().swap(s.copied_offsets[f]);
+    std::vector<std::pair<std::size_t, std::size_t>>().swap(s.blank_runs[f]);
     s.same_pair[f].clear();
   }
 }
@@ -333,7 +374,7 @@ void use_pair_index(int f, LineRec* rec) {
   }
   for (; rec; rec = s.records[f].following(rec)) {
     if (is_skippable(rec)) continue;
-    if (before) s.same_pair[f].add(before);
+    if (before) s.same_pair[f].add(before, rec);
     before = rec;
   }
   s.pair_tail[f] = before;

@@ -35,18 +35,6 @@ void TextIndex::clear(const RecordStore* store) {
   bucket_count = entry_count = entry_capacity = 0;
 }
 
-std::uint64_t TextIndex::key_of(std::uint32_t entry) const {
-  const LineRec* rec = record(entry);
-  const LineRec* after = records->following(rec);
-  while (after->skippable) after = records->following(after);  // read, since rec was added
-  return key(rec, after);
-}
-
-bool TextIndex::has_key(std::uint32_t entry, std::uint64_t wanted) const {
-  // The record's own hash first: it tells most records apart.
-  return entries[entry - 1].wide == static_cast<std::uint32_t>(wanted >> 32) && key_of(entry) == wanted;
-}
-
 TextIndex::Bucket& TextIndex::bucket_for(std::uint64_t key) const { return buckets[bucket_of(key, bucket_count)]; }
 
 void TextIndex::link(std::uint32_t entry, std::uint64_t key) {
@@ -72,7 +60,7 @@ void TextIndex::grow_buckets() {
   for (std::uint32_t e = 1; e <= entry_count; ++e) link(e, key_of(e));
 }
 
-void TextIndex::add(const LineRec* rec) {
+void TextIndex::add(const LineRec* rec, const LineRec* after) {
   // Entries are numbered in 32 bits; a file with more comparable records
   // than that could not be held in memory anyway.
   if (entry_count >= UINT32_MAX - 1) report_out_of_memory();
@@ -84,7 +72,7 @@ void TextIndex::add(const LineRec* rec) {
     entry_capacity = grown;
   }
   if (entry_count == 0) first_position = rec->position;
-  entries[entry_count] = Entry{static_cast<std::uint32_t>(RecordStore::index_of(rec)), 0, rec->wide_hash};
+  entries[entry_count] = Entry{static_cast<std::uint32_t>(RecordStore::index_of(rec)), 0, rec->wide_hash, after->wide_hash};
   const auto entry = static_cast<std::uint32_t>(++entry_count);
   if (entry_count > bucket_count)
     grow_buckets();  // links the new entry too
@@ -109,13 +97,13 @@ std::uint32_t TextIndex::first_from(const LineRec* rec, const LineRec* after, st
       entry = entries[entry - 1].next;
     }
   }
-  while (entry && !has_key(entry, wanted)) entry = entries[entry - 1].next;
+  while (entry && key_of(entry) != wanted) entry = entries[entry - 1].next;
   return entry;
 }
 
 std::uint32_t TextIndex::following(std::uint32_t entry) const {
   const std::uint64_t wanted = key_of(entry);
   do entry = entries[entry - 1].next;
-  while (entry && !has_key(entry, wanted));
+  while (entry && key_of(entry) != wanted);
   return entry;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DiffFinder.h"
 #include "engine/TDiff.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/engine/ReferenceFinder.h"
@@ -139,6 +140,40 @@ TEST(ReferenceFinder, EngineFindsTheSameRecords) {
   // the comparison above proves little.
   EXPECT_GT(stats.wide_searches, 100);
   EXPECT_GT(stats.failed_checks, 100000);
+}
+
+// A block inserted at the top of a file that was also edited throughout:
+// the search that finds the file again reads file 2 far beyond that point,
+// and every later search starts inside what it read. Those searches must
+// not walk the candidates of that whole stretch, which lines whose bytes
+// cancel in the 8-bit hash all share: the candidates tried stay a few per
+// line of both files, where a walk of the stretch tries some hundreds. The
+// records are the reference's.
+TEST(ReferenceFinder, SearchesAfterAFarPrefixTryFewCandidates) {
+  struct Case {
+    const char* name;
+    bool one_hash;  // every line a token written twice
+  } cases[] = {{"one_hash", true}, {"text", false}};
+  for (const Case& c : cases) {
+    std::mt19937 random(16);
+    auto line = [&] {
+      const std::string token = "t" + std::to_string(random() % 1000000);
+      return c.one_hash ? token + " " + token : token + " x" + std::to_string(random() % 1000);
+    };
+    const int n = 8000;
+    std::vector<std::string> one, two;
+    for (int i = 0; i < n; ++i) one.push_back(line());
+    for (int i = 0; i < n * 2 / 5; ++i) two.push_back(line());
+    for (const std::string& l : one) two.push_back(random() % 20 == 0 ? line() : l);
+    const std::string bytes1 = joined(one, random), bytes2 = joined(two, random);
+    TempDir dir;
+    TDiff diff(dir.write("one", bytes1).c_str(), dir.write("two", bytes2).c_str());
+    ASSERT_TRUE(diff.Succeeded());
+    EXPECT_EQ(records_string(diff), reference_string(reference_differences(bytes1, bytes2))) << c.name;
+    const long lines_of_both = static_cast<long>(one.size() + two.size());
+    EXPECT_GT(search_counts.searches, n / 40) << c.name;
+    EXPECT_LT(search_counts.candidates, 4 * lines_of_both) << c.name;
+  }
 }
 
 // The finder's own edge cases, on which both must agree as well: the
