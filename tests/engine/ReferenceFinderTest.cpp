@@ -176,6 +176,31 @@ TEST(ReferenceFinder, SearchesAfterAFarPrefixTryFewCandidates) {
   }
 }
 
+// Runs of blank lines long enough that the finder passes them with one
+// lookup, in both files, before and after candidates, inside the searches'
+// read-ahead and at the ends of the files.
+TEST(ReferenceFinder, LongBlankRunsGiveTheSameRecords) {
+  TempDir dir;
+  std::mt19937 random(1616);
+  for (int round = 0; round < 60; ++round) {
+    std::vector<std::string> one;
+    for (std::size_t i = 0, n = 100 + random() % 600; i < n; ++i) {
+      if (random() % 25 == 0) one.insert(one.end(), 10 + random() % 120, random() % 2 ? "" : " \t");
+      one.push_back(code_line(random));
+    }
+    std::vector<std::string> two = one;
+    for (int e = 0, edits = 1 + static_cast<int>(random() % 4); e < edits; ++e) edit(random, two);
+    if (random() % 2) two.insert(two.end(), 50 + random() % 300, "");
+    if (random() % 3 == 0) one.insert(one.begin(), 20 + random() % 100, "");
+    const std::string bytes1 = joined(one, random), bytes2 = joined(two, random);
+    const std::string want = reference_string(reference_differences(bytes1, bytes2));
+    TDiff diff(dir.write("one", bytes1).c_str(), dir.write("two", bytes2).c_str());
+    ASSERT_TRUE(diff.Succeeded());
+    const std::string got = records_string(diff);
+    ASSERT_TRUE(got == want) << "round " << round << ", " << first_difference(got, want);
+  }
+}
+
 // The finder's own edge cases, on which both must agree as well: the
 // reference is checked against results worked out by hand.
 TEST(ReferenceFinder, GivesTheDocumentedRecords) {
