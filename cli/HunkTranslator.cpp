@@ -30,8 +30,11 @@ namespace {
 // runs of consecutive units that share no line with their neighbours (add,
 // merge_down_to). A group is changed when one of its units is. Only the
 // latest group with lines on a side can still share a line with a unit to
-// come, so every group before the oldest such holder is finished
-// (emit_finished); the others stay open.
+// come, and only while the next record of that side lies in the same line
+// (still_open); every group before the oldest such holder is finished
+// (emit_finished), and the others stay open. So a run of lines that only
+// one file has, such as blank lines after the last difference, keeps no
+// groups behind it.
 //
 // Hunks. A finished group that is changed becomes one hunk: per side, its
 // lines and their bytes, or, where it has none, the place before which the
@@ -276,7 +279,10 @@ class Translator {
     std::size_t target = absorbing ? open.size() - 1 : SIZE_MAX;
     for (int f = 0; f < 2; ++f) {
       has[f] = touches(u, f, first[f], last[f]);
-      if (has[f] && seen[f] && first[f] == last_line[f]) target = std::min(target, holder[f] - base);
+      if (has[f] && seen[f] && first[f] == last_line[f]) {
+        assert(holder[f] >= base);  // still_open kept it
+        target = std::min(target, holder[f] - base);
+      }
     }
     if (target == SIZE_MAX) {
       Group g{u.changed,
@@ -296,6 +302,7 @@ class Translator {
     }
     Group& g = open.back();
     for (int f = 0; f < 2; ++f) {
+      frontier[f] = u.hi[f];
       if (u.lo[f] < u.hi[f]) {
         if (!g.has_records[f]) g.first_record[f] = u.lo[f];
         g.last_record[f] = u.hi[f] - 1;
@@ -350,11 +357,21 @@ class Translator {
       if (seen[f] && holder[f] > base + target) holder[f] = base + target;
   }
 
+  // Whether a unit to come can still take in side f's last line taken in:
+  // units follow each other, so the next one starts at record frontier[f],
+  // and it touches only that record's line or later ones. File 1's
+  // unterminated last line stays open for finish().
+  bool still_open(int f) const {
+    if (!seen[f]) return false;
+    if (f == 0 && unterminated[0] && last_line[0] == last_record_line[0]) return true;
+    return frontier[f] < count(f) && line_of(f, frontier[f]) == last_line[f];
+  }
+
   void emit_finished() {
     if (absorbing) return;
     std::size_t floor = base + open.size() - 1;  // the last group stays open
     for (int f = 0; f < 2; ++f)
-      if (seen[f]) floor = std::min(floor, holder[f]);
+      if (still_open(f)) floor = std::min(floor, holder[f]);
     const std::size_t done = floor - base;
     if (done == 0) return;
     for (std::size_t i = 0; i < done; ++i) emit(open[i]);
@@ -419,6 +436,8 @@ class Translator {
   bool seen[2] = {false, false};
   std::size_t last_line[2] = {0, 0};
   std::size_t holder[2] = {0, 0};
+  // Per side: where the last unit added ends, so where the next one starts.
+  std::size_t frontier[2] = {0, 0};
   bool absorbing = false;
   bool after_lone_pair = false;  // the last unit added was a lone pair
   std::vector<Hunk> out;

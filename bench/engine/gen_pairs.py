@@ -262,8 +262,15 @@ def class_pair(rng, name, count):
     raise ValueError(name)
 
 
+# Classes whose series stops earlier: 512,000 lines of 254 to 900
+# characters are 300 MB a file already, and GNU diff takes half a minute
+# and more on a file against its reverse or shuffled from 512,000 lines on.
+CLASS_MAX_LINES = {"long-lines": 512000, "reverse": 512000, "shuffled": 512000}
+
+
 def class_names(max_lines):
-    return ["%s-%d" % (name, n) for name in CLASSES for n in CLASS_SIZES if n <= max_lines]
+    return ["%s-%d" % (name, n) for name in CLASSES for n in CLASS_SIZES
+            if n <= min(max_lines, CLASS_MAX_LINES.get(name, max_lines))]
 
 
 def write(path, lines):
@@ -317,7 +324,7 @@ def main():
     for cls in CLASSES:
         for n in CLASS_SIZES:
             name = "%s-%d" % (cls, n)
-            if wanted is None or name in wanted:
+            if (wanted is None and n <= CLASS_MAX_LINES.get(cls, n)) or (wanted is not None and name in wanted):
                 emit(name, *class_pair(random.Random("%d-%s" % (args.seed, name)), cls, n))
 
 
