@@ -7,8 +7,16 @@ void LineMap::add(Position position, Line line, bool feed_only) {
   assert(position > last_position);
   assert(count == 0 ? line == 0 : (line == last_line || line == last_line + 1));
   const bool lone = feed_only && count > 0 && line == last_line;
-  if (count == 0 || lone || position != last_position + 1 || line != last_line + 1)
-    runs.push_back({count, position, line, lone});
+  bool extends = count > 0 && !lone && line == last_line + 1;
+  if (extends) {
+    // The run's second record sets its stride; later ones must keep it.
+    Run& run = runs.back();
+    if (count - run.index == 1)
+      run.stride = position - last_position;
+    else
+      extends = position - last_position == run.stride;
+  }
+  if (!extends) runs.push_back({count, position, line, 1, lone});
   ++count;
   last_position = position;
   last_line = line;
@@ -22,7 +30,7 @@ std::size_t LineMap::records_through(Position p) const {
   if (after == runs.begin()) return 0;
   const Run& run = *(after - 1);
   const std::size_t end = after == runs.end() ? count : after->index;
-  const auto within = static_cast<std::size_t>(p - run.position) + 1;
+  const auto within = static_cast<std::size_t>((p - run.position) / run.stride) + 1;
   return run.index + std::min(within, end - run.index);
 }
 

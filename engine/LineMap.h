@@ -19,9 +19,11 @@
 // record fits; a file without form feeds and without lines of 254 or more
 // characters maps every position p to line p - 1.
 //
-// Memory grows with the places where positions and lines stop stepping on
-// together (a new page, a piece of a long line), not with the records: a
-// map of a plain file holds one run however long the file is.
+// Memory grows with the places where the step from one record's position to
+// the next changes, or a record stays on its predecessor's line (a new page
+// after a page of lines, a piece of a long line), not with the records: a
+// map of a plain file holds one run however long the file is, and so does
+// a file in which every line starts a page with a form feed.
 //
 // A map is a value; its queries do not change what it answers, but line_of
 // keeps a hint for the next call, so one map serves one thread at a time.
@@ -75,12 +77,13 @@ class LineMap {
   Bounds bounds(Position before, Position after) const;
 
  private:
-  // Records index .. the next run's index - 1: each one's position and
-  // line are one more than its predecessor's.
+  // Records index .. the next run's index - 1: each one's position is
+  // stride more than its predecessor's, and its line one more.
   struct Run {
     std::size_t index;
     Position position;
     Line line;
+    Position stride;  // at least 1
     bool starts_with_lone_feed;
   };
   std::size_t run_holding(std::size_t i) const;
