@@ -11,18 +11,15 @@ SearchCounts search_counts;
 
 namespace {
 
-// From this look-ahead limit on (the fourth search of a mismatch) file 2's
-// pair index is used from the start; below it the 8-bit buckets are short
-// enough, as long as the search finds what it wants among the first few.
-constexpr int kIndexedLookAhead = 400;
-
-// Bucket entries that a narrow search may visit, a few per line of its
-// look-ahead, before it goes on through the pair index. An ordinary search
-// visits a handful per line tried; it visits more when file 2 has been read
-// far beyond its start (by a wider search of an earlier mismatch) and the
-// lines tried share a bucket with many of those lines, or when they are
-// common lines such as a closing brace whose runs fail. The cap is what
-// keeps such a search's cost a constant times its look-ahead.
+// Bucket entries that a search may visit, a few per line of its look-ahead,
+// before it goes on through the pair index. A narrow search visits a
+// handful per line tried; a search visits more when file 2 has been read far
+// beyond its start (by its own wider look-ahead or by a wider search of an
+// earlier mismatch) and the lines tried share a bucket with many of those
+// lines, or when they are common lines such as a closing brace whose runs
+// fail. The cap is what keeps a search's cost a constant times its
+// look-ahead; a search whose lines have no partners at all, such as one
+// through lines that file 2 lacks, stays on the buckets and builds no index.
 constexpr long kVisitsPerLine = 4;
 constexpr long kVisitsAtLeast = 32;
 
@@ -94,7 +91,7 @@ Position next_look_ahead_limit(Position limit) {
  * A search with look-ahead l walks at most l comparable lines of file 1
  * (blank runs among them are passed with one lookup each, see
  * next_comparable_line), reads file 2 ahead to l lines past start2, and for
- * each line c1 it tries visits candidates in file 2 in one of two ways:
+ * each line c1 it tries it visits candidates in file 2 in one of two ways:
  *
  * - The 8-bit bucket of c1's hash, from start2 on (its finger passes the
  *   entries before start2 by a doubling search). Entries of other texts
@@ -104,9 +101,10 @@ Position next_look_ahead_limit(Position limit) {
  *   kVisitsPerLine * l + kVisitsAtLeast; the visit that would pass the cap
  *   is not made, and the search goes on through the pair index instead,
  *   trying that c1 again from its start.
- * - The pair index, from the start when l >= kIndexedLookAhead. Its chain
- *   for c1 holds only the records whose own text and whose next comparable
- *   line's text have the wide hashes of c1 and of c1's next line: with
+ * - The pair index, once the cap is reached, to the end of the search. Its
+ *   chain for c1 holds only the records whose own text and whose next
+ *   comparable line's text have the wide hashes of c1 and of c1's next
+ *   line: with
  *   R = 3 those are the candidates whose run can hold, and it does hold
  *   unless a file ends within two lines or the 32-bit hashes of unequal
  *   texts meet. So c1 costs a lookup, one check that succeeds, at most two
@@ -167,7 +165,6 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
   // The pair index needs runs that compare the lines after the candidates.
   const bool pairs_decide = compare_settings.resync_lines >= 3;
   PairIndexInUse by_pairs;
-  if (pairs_decide && limit >= kIndexedLookAhead) by_pairs.start(start2);
   const Position visits_allowed = kVisitsPerLine * limit + kVisitsAtLeast;
   Position visits = 0;
   LineRec* last_tried = nullptr;
