@@ -103,6 +103,28 @@ def fitted_exponent(points):
     return sum((x - mx) * (y - my) for x, y in zip(xs, ys)) / den if den else float("nan")
 
 
+def measure(mivra, gnu, runs):
+    """Median times and their ratio, peak KiB of each and the ratio of their
+    output bytes, for one pair."""
+    m_time, d_time, ratio = paired(mivra, gnu, runs)
+    m_peak, d_peak = peak_kib(mivra), peak_kib(gnu)
+    d_out = output_bytes(gnu)
+    out_ratio = output_bytes(mivra) / d_out if d_out else float("nan")
+    return m_time, d_time, ratio, m_peak, d_peak, out_ratio
+
+
+def print_header(runs, width):
+    print("median of %d paired runs; ratio = median of mivra/diff per pair of runs; out = output bytes "
+          "mivra/diff; mem = peak resident set mivra/diff (GNU time; nan without it)" % runs)
+    print("%-*s %9s %9s %6s %6s %9s %9s %6s" % (width, "pair", "mivra ms", "diff ms", "ratio", "out", "mivra MiB",
+                                              "diff MiB", "mem"))
+
+
+def print_row(width, title, m_time, d_time, ratio, m_peak, d_peak, out_ratio):
+    print("%-*s %9.1f %9.1f %6.2f %6.2f %9.1f %9.1f %6.2f" % (
+        width, title, m_time * 1e3, d_time * 1e3, ratio, out_ratio, m_peak / 1024, d_peak / 1024, m_peak / d_peak))
+
+
 # Classes whose peak memory counts: from this many lines on.
 MEMORY_FROM_LINES = 100000
 
@@ -115,10 +137,7 @@ def run_classes(args, folder):
     if missing:
         subprocess.run([sys.executable, os.path.join(HERE, "gen_pairs.py"), folder, "--seed", str(args.seed),
                         "--only"] + missing, check=True)
-    print("median of %d paired runs; ratio = median of mivra/diff per pair of runs; out = output bytes "
-          "mivra/diff; mem = peak resident set mivra/diff (GNU time)" % args.runs)
-    print("%-26s %9s %9s %6s %6s %9s %9s %6s" % ("pair", "mivra ms", "diff ms", "ratio", "out", "mivra MiB",
-                                               "diff MiB", "mem"))
+    print_header(args.runs, 26)
     results = {}
     for name in names:
         cls, lines = name.rsplit("-", 1)
@@ -127,18 +146,14 @@ def run_classes(args, folder):
         mivra = [args.mivra_diff, one, two]
         gnu = ["diff", one, two]
         try:
-            m_time, d_time, ratio = paired(mivra, gnu, args.runs)
-            m_peak, d_peak = peak_kib(mivra), peak_kib(gnu)
-            d_out = output_bytes(gnu)
-            out_ratio = output_bytes(mivra) / d_out if d_out else float("nan")
+            m_time, d_time, ratio, m_peak, d_peak, out_ratio = measure(mivra, gnu, args.runs)
         except TimedOut:
             print("%-26s   over %ds" % (name, args.timeout))
             sys.stdout.flush()
             results.setdefault(cls, []).append((int(lines), None))
             continue
         results.setdefault(cls, []).append((int(lines), (m_time, ratio, out_ratio, m_peak / d_peak)))
-        print("%-26s %9.1f %9.1f %6.2f %6.2f %9.1f %9.1f %6.2f" % (
-            name, m_time * 1e3, d_time * 1e3, ratio, out_ratio, m_peak / 1024, d_peak / 1024, m_peak / d_peak))
+        print_row(26, name, m_time, d_time, ratio, m_peak, d_peak, out_ratio)
         sys.stdout.flush()
 
     print("\nper class: k = fitted growth exponent of mivra's time (at most %.1f); ratio at the largest size and "
@@ -209,24 +224,17 @@ def main():
     try:
         subprocess.run([sys.executable, os.path.join(HERE, "gen_pairs.py"), folder, "--seed", str(args.seed),
                         "--only"] + names, check=True)
-        print("median of %d paired runs; ratio = median of mivra/diff per pair of runs; out = output bytes "
-              "mivra/diff; peak memory is the largest resident set (GNU time; nan without it)" % args.runs)
-        print("%-34s %9s %9s %6s %6s %9s %9s %6s" % ("pair", "mivra ms", "diff ms", "ratio", "out", "mivra MiB",
-                                                   "diff MiB", "mem"))
+        print_header(args.runs, 34)
         times = {}
         for name in names:
             one = os.path.join(folder, name + "1.txt")
             two = os.path.join(folder, name + "2.txt")
             mivra = [args.mivra_diff, one, two]
             gnu = ["diff", one, two]
-            m_time, d_time, ratio = paired(mivra, gnu, args.runs)
+            m_time, d_time, ratio, m_peak, d_peak, out_ratio = measure(mivra, gnu, args.runs)
             times[name] = m_time
-            m_peak, d_peak = peak_kib(mivra), peak_kib(gnu)
-            d_out = output_bytes(gnu)
-            out_ratio = output_bytes(mivra) / d_out if d_out else float("nan")
             title = "(%s) %s" % (name, titles[name]) if name in titles else name
-            print("%-34s %9.1f %9.1f %6.2f %6.2f %9.1f %9.1f %6.2f" % (
-                title, m_time * 1e3, d_time * 1e3, ratio, out_ratio, m_peak / 1024, d_peak / 1024, m_peak / d_peak))
+            print_row(34, title, m_time, d_time, ratio, m_peak, d_peak, out_ratio)
             if name == "b":
                 c_time, cat_time, c_ratio = paired(mivra, ["cat", one, two], args.runs)
                 print("%-34s %9.1f %9s %6.2f   (mivra vs cat FILE1 FILE2)" % (
