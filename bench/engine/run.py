@@ -18,7 +18,8 @@ growth exponent fitted over the series (least squares of log time against
 log lines, over the sizes whose time passes SCALING_FLOOR_S), the ratio to
 GNU diff at the largest size and the largest one at any size, and the
 largest peak-memory ratio among the sizes of 100,000 lines or more. A run
-that takes longer than --timeout seconds is stopped and shown as such.
+that takes longer than --timeout seconds is stopped and shown as such, and
+the larger sizes of its class are left out.
 Pin it to one core (taskset -c N) and read the load (uptime) beside it.
 """
 import argparse
@@ -141,6 +142,8 @@ def run_classes(args, folder):
     results = {}
     for name in names:
         cls, lines = name.rsplit("-", 1)
+        if any(not r for _, r in results.get(cls, [])):
+            continue  # a smaller size took too long already
         one = os.path.join(folder, name + "1.txt")
         two = os.path.join(folder, name + "2.txt")
         mivra = [args.mivra_diff, one, two]
