@@ -64,8 +64,8 @@ struct Unit {
 
 class Translator {
  public:
-  Translator(const RecordTrace& one, const RecordTrace& two, const LineMap& map1, const LineMap& map2)
-      : records{&one, &two}, maps{&map1, &map2}, raw{one.raw(), two.raw()} {
+  Translator(const RecordTrace& one, const RecordTrace& two, const LineMap& map1, const LineMap& map2, HunkSink& sink)
+      : records{&one, &two}, maps{&map1, &map2}, raw{one.raw(), two.raw()}, out(sink) {
     assert(map1.size() == one.size() && map2.size() == two.size());
     for (int f = 0; f < 2; ++f) {
       // The last line with records lacks a line feed when the data ends in
@@ -80,7 +80,7 @@ class Translator {
     }
   }
 
-  std::vector<Hunk> run(const TDiff& diff) {
+  void run(const TDiff& diff) {
     for (const DiffRec* rec = diff.First(); rec; rec = diff.Next(rec)) {
       equal_region(rec->before1, rec->before2);
       std::size_t end[2] = {first_after(0, rec->after1 - 1), first_after(1, rec->after2 - 1)};
@@ -98,7 +98,6 @@ class Translator {
     }
     equal_region(kPastEveryRecord, kPastEveryRecord);
     finish();
-    return std::move(out);
   }
 
  private:
@@ -398,7 +397,7 @@ class Translator {
       e[0] = g.has_lines[0] ? g.last[0] + 2 : g.place[0] + 1;
       to[0] = raw[0].size();
     }
-    out.push_back({b[0], e[0], b[1], e[1], from[0], to[0], from[1], to[1]});
+    out.put({b[0], e[0], b[1], e[1], from[0], to[0], from[1], to[1]});
   }
 
   void finish() {
@@ -440,12 +439,25 @@ class Translator {
   std::size_t frontier[2] = {0, 0};
   bool absorbing = false;
   bool after_lone_pair = false;  // the last unit added was a lone pair
-  std::vector<Hunk> out;
+  HunkSink& out;
+};
+
+class Collected : public HunkSink {
+ public:
+  void put(const Hunk& hunk) override { hunks.push_back(hunk); }
+  std::vector<Hunk> hunks;
 };
 
 }  // namespace
 
+void translate_records(const TDiff& diff, const RecordTrace& trace1, const RecordTrace& trace2, const LineMap& map1,
+                       const LineMap& map2, HunkSink& sink) {
+  Translator(trace1, trace2, map1, map2, sink).run(diff);
+}
+
 std::vector<Hunk> translate_records(const TDiff& diff, const RecordTrace& trace1, const RecordTrace& trace2,
                                     const LineMap& map1, const LineMap& map2) {
-  return Translator(trace1, trace2, map1, map2).run(diff);
+  Collected collected;
+  translate_records(diff, trace1, trace2, map1, map2, collected);
+  return std::move(collected.hunks);
 }

@@ -1,7 +1,5 @@
 #include "cli/NormalFormat.h"
 
-#include "cli/OutputBuffer.h"
-
 namespace {
 
 // A range of 1-based lines: "5" or "5,7". An empty range names the line
@@ -18,18 +16,20 @@ void write_range(OutputBuffer& out, std::size_t begin, std::size_t end) {
 
 }  // namespace
 
+void NormalFormat::put(const Hunk& h) {
+  const bool has1 = h.end1 > h.begin1;
+  const bool has2 = h.end2 > h.begin2;
+  write_range(out, h.begin1, h.end1);
+  out.put(!has1 ? "a" : !has2 ? "d" : "c");
+  write_range(out, h.begin2, h.end2);
+  out.put("\n");
+  out.put_lines("< ", one.substr(h.from1, h.to1 - h.from1));
+  if (has1 && has2) out.put("---\n");
+  out.put_lines("> ", two.substr(h.from2, h.to2 - h.from2));
+}
+
 void write_normal_format(std::FILE* file, const std::vector<Hunk>& hunks, std::string_view one,
                          std::string_view two) {
-  OutputBuffer out(file);
-  for (const Hunk& h : hunks) {
-    const bool has1 = h.end1 > h.begin1;
-    const bool has2 = h.end2 > h.begin2;
-    write_range(out, h.begin1, h.end1);
-    out.put(!has1 ? "a" : !has2 ? "d" : "c");
-    write_range(out, h.begin2, h.end2);
-    out.put("\n");
-    out.put_lines("< ", one.substr(h.from1, h.to1 - h.from1));
-    if (has1 && has2) out.put("---\n");
-    out.put_lines("> ", two.substr(h.from2, h.to2 - h.from2));
-  }
+  NormalFormat format(file, one, two);
+  for (const Hunk& h : hunks) format.put(h);
 }

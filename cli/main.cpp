@@ -106,12 +106,16 @@ int compare(const CommandLine& command) {
       std::printf("%" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 "\n", rec->before1, rec->after1, rec->before2,
                   rec->after2);
   } else {
-    const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2, map1, map2);
-    if (command.format == CommandLine::Format::Unified)
-      write_unified_format(stdout, hunks, trace1.raw(), trace2.raw(), static_cast<std::size_t>(command.context),
-                           file_label(command.names[0], time1), file_label(command.names[1], time2));
-    else
-      write_normal_format(stdout, hunks, trace1.raw(), trace2.raw());
+    // Each hunk is written as the translator finds it.
+    if (command.format == CommandLine::Format::Unified) {
+      UnifiedFormat out(stdout, trace1.raw(), trace2.raw(), static_cast<std::size_t>(command.context),
+                        file_label(command.names[0], time1), file_label(command.names[1], time2));
+      translate_records(diff, trace1, trace2, map1, map2, out);
+      out.finish();
+    } else {
+      NormalFormat out(stdout, trace1.raw(), trace2.raw());
+      translate_records(diff, trace1, trace2, map1, map2, out);
+    }
   }
   return report(command, diff.First() != nullptr);
 }

@@ -69,22 +69,23 @@ class TextIndex {
     return static_cast<std::uint64_t>(entries[entry - 1].wide) << 32 | entries[entry - 1].after;
   }
   Bucket& bucket_for(std::uint64_t key) const;
-  // The key's bit in the seen table, of four per bucket. The multiplier is
-  // xxHash64's second prime, another odd constant than the buckets', so
-  // that keys which share a bucket seldom share a bit. The top 24 bits of
-  // the product choose the bit: the table's first 2^24 bits (those of 4M
-  // buckets) are used, and a larger table answers alike, only with more
-  // keys per bit.
+  // The key's bit in the seen table, of kSeenBitsPerBucket per bucket. The
+  // multiplier is xxHash64's second prime, another odd constant than the
+  // buckets', so that keys which share a bucket seldom share a bit. The top
+  // 32 bits of the product choose the bit, enough for any table an index of
+  // 32-bit entries reaches.
   std::size_t seen_bit(std::uint64_t key) const {
-    return static_cast<std::size_t>((key * 0xC2B2AE3D27D4EB4Full) >> 40) & (bucket_count * 4 - 1);
+    return static_cast<std::size_t>((key * 0xC2B2AE3D27D4EB4Full) >> 32) & (bucket_count * kSeenBitsPerBucket - 1);
   }
   void link(std::uint32_t entry, std::uint64_t key);
   void grow_buckets();
 
   const RecordStore* records = nullptr;
-  // One bit per key hash, four per bucket, set for every key added: a
-  // search for a key that no record has, the common case for unrelated
-  // lines, reads this small table and not the buckets.
+  // One bit per key hash, set for every key added: a search for a key that
+  // no record has, the common case for unrelated lines, reads this small
+  // table and not the buckets. Four bits per entry at the most load let
+  // about four keys in five that no record has stop here.
+  static constexpr std::size_t kSeenBitsPerBucket = 8;
   std::uint8_t* seen = nullptr;
   // The position of the first record added: a search from there or before
   // passes over nothing.

@@ -9,7 +9,8 @@ before it.
                                 [--seeded 300] [--folder DIR] [--timeout 60]
 
 A pair on which REFERENCE takes longer than --timeout seconds is left out
-and named; any difference is named, and the exit status is 1.
+and named; any difference is named, and the exit status is 1. With
+--outputs the normal and the unified output are compared as well.
 """
 import argparse
 import glob
@@ -71,9 +72,9 @@ def seeded_pair(rng):
     return "\n".join(one) + end1, "\n".join(two) + end2
 
 
-def records(binary, one, two, timeout):
-    return subprocess.run([binary, "--records", one, two], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                          timeout=timeout).stdout
+def output(binary, option, one, two, timeout):
+    return subprocess.run([binary] + ([option] if option else []) + [one, two], stdout=subprocess.PIPE,
+                          stderr=subprocess.DEVNULL, timeout=timeout).stdout
 
 
 def main():
@@ -84,7 +85,9 @@ def main():
     parser.add_argument("--seed", type=int, default=16)
     parser.add_argument("--folder", help="the benchmark's pairs, NAME1.txt and NAME2.txt")
     parser.add_argument("--timeout", type=int, default=60)
+    parser.add_argument("--outputs", action="store_true", help="also the normal and the unified output")
     args = parser.parse_args()
+    options = ["--records"] + (["", "-u"] if args.outputs else [])
 
     pairs = []
     scratch = tempfile.mkdtemp(prefix="mivra-records-")
@@ -105,20 +108,22 @@ def main():
     different, skipped, same = [], [], 0
     for name, one, two in pairs:
         for order, (a, b) in (("1 2", (one, two)), ("2 1", (two, one))):
-            try:
-                want = records(args.reference, a, b, args.timeout)
-            except subprocess.TimeoutExpired:
-                skipped.append("%s (%s)" % (name, order))
-                continue
-            if records(args.mivra_diff, a, b, None) == want:
-                same += 1
-            else:
-                different.append("%s (%s)" % (name, order))
+            for option in options:
+                what = "%s (%s%s)" % (name, order, ", " + option if option else ", normal")
+                try:
+                    want = output(args.reference, option, a, b, args.timeout)
+                except subprocess.TimeoutExpired:
+                    skipped.append(what)
+                    break
+                if output(args.mivra_diff, option, a, b, None) == want:
+                    same += 1
+                else:
+                    different.append(what)
         for path in (one, two):
             if path.startswith(scratch):
                 os.remove(path)
     os.rmdir(scratch)
-    print("%d runs with the same records" % same)
+    print("%d runs with the same output" % same)
     if skipped:
         print("left out, the reference took over %ds: %s" % (args.timeout, ", ".join(skipped)))
     if different:
