@@ -180,9 +180,23 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
     ++search_counts.failed_checks;
     return false;
   };
+  // The comparable lines of file 1 after the latest c1 that the pair walk
+  // has found already (null for the end of the file): the next c1 and the
+  // one after it. Taking them from here instead of walking file 1 again
+  // reads the same records.
+  LineRec* ahead1[2] = {nullptr, nullptr};
+  int ahead_known = 0;
   reposition(1, start1);
   for (Position tried = 0; tried < limit; ++tried) {
-    LineRec* c1 = next_comparable(1);
+    LineRec* c1;
+    if (ahead_known > 0) {
+      c1 = ahead1[0];
+      if (c1) store.cursor[1] = c1;
+      ahead1[0] = ahead1[1];
+      --ahead_known;
+    } else {
+      c1 = next_comparable(1);
+    }
     if (!c1) {
       // File 1 ran out: the rest of both files is one difference.
       reposition(1, start1);
@@ -214,14 +228,22 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
       // among those whose next comparable line has been read; the others
       // fail without reading anything. From the last comparable line read
       // on, the bucket is walked as it grows.
-      store.cursor[1] = c1;
-      LineRec* const after1 = next_comparable(1);
+      if (ahead_known == 0) {
+        store.cursor[1] = c1;
+        ahead1[0] = next_comparable(1);
+        ahead_known = 1;
+      }
+      LineRec* const after1 = ahead1[0];
       // The next candidate line is after1: its bucket of the index is
       // fetched from memory while this one is searched, since the index is
       // mostly too large for the caches. Reading file 1 ahead changes
       // nothing that the search sees.
-      if (after1)
-        if (const LineRec* after2 = next_comparable(1)) prefetch_pair_candidates(2, after1, after2);
+      if (after1 && ahead_known == 1) {
+        store.cursor[1] = after1;
+        ahead1[1] = next_comparable(1);
+        ahead_known = 2;
+      }
+      if (after1 && ahead1[1]) prefetch_pair_candidates(2, after1, ahead1[1]);
       if (after1) {
         for (CandidateWalk walk = first_pair_candidate_from(2, c1, after1, start2_position); walk.current;
              next_candidate(walk))

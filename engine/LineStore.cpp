@@ -282,10 +282,13 @@ void pass_blank_run(int f, const LineRec* rec) {
 
 LineRec* next_comparable_line(int f) {
   LineRec* rec = next_line(f);
-  for (std::size_t walked = 0; is_skippable(rec); rec = next_line(f)) {
-    assert(rec->skippable);  // the runs were recorded with the same settings
+  // A record's skippable is is_skippable when it was read, and the settings
+  // stay as they are for the run.
+  for (std::size_t walked = 0; rec && rec->skippable; rec = next_line(f)) {
+    assert(is_skippable(rec));
     if (++walked == kBlankRunJump) pass_blank_run(f, rec);
   }
+  assert(!is_skippable(rec));
   return rec;
 }
 

@@ -102,9 +102,10 @@ const std::vector<std::uint32_t>& bucket_of(int f, std::uint8_t hash);
 inline LineRec* previous_record(int f, const LineRec* rec) { return line_store.records[f].previous(rec); }
 
 // Skippable records that next_comparable_line passes one by one before it
-// looks up the run they belong to: shorter runs, the common case, cost less
-// to walk than the lookup, and only longer ones are recorded.
-constexpr std::size_t kBlankRunJump = 16;
+// looks up the run they belong to: runs of one to three blank lines, the
+// common case, are walked, and only longer ones are recorded (16 bytes
+// each), so that a walk over a longer run costs a few steps and a search.
+constexpr std::size_t kBlankRunJump = 4;
 constexpr std::size_t kNoBlankRun = SIZE_MAX;
 
 // Moves cursor[f] one record forward and returns that record, reading the
