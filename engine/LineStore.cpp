@@ -40,7 +40,7 @@ void setup_line_store() {
       s.bucket_finger[h][f] = 0;
       s.finger_position[h][f] = 0;
     }
-    std::vector<std::pair<std::size_t, std::size_t>>().swap(s.copied_offsets[f]);
+    s.copied_offsets[f].clear();
     s.bucketing[f] = f == 2;
     s.same_pair[f].clear();
     s.pairing[f] = s.paired[f] = false;
@@ -198,9 +198,14 @@ LineRec* next_line(int f) {
     int n = 0;
     for (int i = 0; i < read.span; ++i)
       if (read.bytes[i] != '\r') copy[n++] = read.bytes[i];
-    std::memset(copy + n, 0, FileData::kReadPastEnd);  // read a word at a time, masked
+    // Texts are read a word at a time, masked: the word past this one's end
+    // is zeros until the next copy takes their place, its own text, so the
+    // copies lie end to end and only the last one keeps its zeros.
+    assert(n == read.chars);
+    std::memset(copy + n, 0, FileData::kReadPastEnd);
+    s.arena.give_back(FileData::kReadPastEnd);
     text = copy;
-    s.copied_offsets[f].push_back({index, read.offset});
+    s.copied_offsets[f].add(index, read.offset);
   }
   const void* nul = read.has_nul ? std::memchr(text, '\0', read.chars) : nullptr;  // a NUL ends the text
   const auto length = static_cast<std::uint8_t>(nul ? static_cast<const char*>(nul) - text : read.chars);
@@ -320,7 +325,7 @@ void release_all_lines() {
   for (int f = 1; f <= 2; ++f) {
     s.records[f].release();
     for (int h = 0; h < 256; ++h) std::vector<std::uint32_t>().swap(s.buckets[h][f]);
-    std::vector<std::pair<std::size_t, std::size_t>>().swap(s.copied_offsets[f]);
+    s.copied_offsets[f].clear();
     std::vector<std::pair<std::size_t, std::size_t>>().swap(s.blank_runs[f]);
     s.same_pair[f].clear();
   }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CopiedOffsets.h"
 #include "engine/LineArena.h"
 #include "engine/LineRec.h"
 #include "engine/RecordStore.h"
@@ -81,7 +82,7 @@ struct LineStore {
   ReadAhead read_ahead;
   // Per file, for the records whose text was copied without its carriage
   // returns: the record's number and where its bytes start in the data.
-  std::vector<std::pair<std::size_t, std::size_t>> copied_offsets[3];
+  CopiedOffsets copied_offsets[3];
   // When set, receives each record's position and line as it is read. Not owned.
   LineMap* line_map[3] = {};
   // Owns the texts copied without their carriage returns.
