@@ -19,8 +19,13 @@ log lines, over the sizes whose time passes SCALING_FLOOR_S), the ratio to
 GNU diff at the largest size and the largest one at any size, and the
 largest peak-memory ratio among the sizes of 100,000 lines or more. A run
 that takes longer than --timeout seconds is stopped and shown as such, and
-the larger sizes of its class are left out.
-Pin it to one core (taskset -c N) and read the load (uptime) beside it.
+the larger sizes of its class are left out. Pin it to one core (taskset -c
+N) and read the load (uptime) beside it.
+
+With --classes --instructions it counts mivra-diff's instructions instead
+(valgrind's callgrind; slow, so --max-lines 512000 is a good limit) and
+fits the exponent to them: repeatable where times are not, on a shared
+machine, though blind to cache misses.
 """
 import argparse
 import math
@@ -130,6 +135,32 @@ def print_row(width, title, m_time, d_time, ratio, m_peak, d_peak, out_ratio):
 MEMORY_FROM_LINES = 100000
 
 
+def instructions(argv):
+    """mivra-diff's instruction count under callgrind."""
+    run = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null"] + argv,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    for line in run.stderr.splitlines():
+        if "Collected :" in line:
+            return int(line.split(":")[-1].strip())
+    sys.exit("no instruction count from valgrind for %s" % " ".join(argv))
+
+
+def count_classes(names, args, folder):
+    print("instructions of mivra-diff (callgrind), per class and size, and the exponent fitted to them")
+    counts = {}
+    for name in names:
+        cls, lines = name.rsplit("-", 1)
+        n = instructions([args.mivra_diff, os.path.join(folder, name + "1.txt"), os.path.join(folder, name + "2.txt")])
+        counts.setdefault(cls, []).append((int(lines), n))
+        print("%-26s %14d %8.1f per line" % (name, n, n / int(lines)))
+        sys.stdout.flush()
+    print("\n%-16s %6s" % ("class", "k"))
+    for cls in gen_pairs.CLASSES:
+        if cls in counts and len(counts[cls]) >= 2:
+            k = fitted_exponent(counts[cls])
+            print("%-16s %6.2f%s" % (cls, k, " OVER" if k > GROWTH_LIMIT else ""))
+
+
 def run_classes(args, folder):
     names = gen_pairs.class_names(args.max_lines)
     if args.only is not None:
@@ -138,6 +169,9 @@ def run_classes(args, folder):
     if missing:
         subprocess.run([sys.executable, os.path.join(HERE, "gen_pairs.py"), folder, "--seed", str(args.seed),
                         "--only"] + missing, check=True)
+    if args.instructions:
+        count_classes(names, args, folder)
+        return
     print_header(args.runs, 26)
     results = {}
     for name in names:
@@ -205,6 +239,7 @@ def main():
     parser.add_argument("--folder", help="where the pairs go and stay (default: a temporary folder, removed)")
     parser.add_argument("--classes", action="store_true", help="the engine's classes (see above)")
     parser.add_argument("--timeout", type=int, default=0, help="seconds a run may take (0: no limit)")
+    parser.add_argument("--instructions", action="store_true", help="with --classes: instruction counts")
     args = parser.parse_args()
     global TIMEOUT_S
     TIMEOUT_S = args.timeout or None
