@@ -88,10 +88,9 @@ Position next_look_ahead_limit(Position limit) {
 /*
  * What one search costs, and what a whole run does.
  *
- * A search with look-ahead l walks at most l comparable lines of file 1
- * (blank runs among them are passed with one lookup each, see
- * next_comparable_line), reads file 2 ahead to l lines past start2, and for
- * each line c1 it tries it visits candidates in file 2 in one of two ways:
+ * A search with look-ahead l walks at most l comparable lines of file 1,
+ * reads file 2 ahead to l lines past start2, and for each line c1 it tries
+ * it visits candidates in file 2 in one of two ways:
  *
  * - The 8-bit bucket of c1's hash, from start2 on (its finger passes the
  *   entries before start2 by a doubling search). Entries of other texts
@@ -104,18 +103,21 @@ Position next_look_ahead_limit(Position limit) {
  * - The pair index, once the cap is reached, to the end of the search. Its
  *   chain for c1 holds only the records whose own text and whose next
  *   comparable line's text have the wide hashes of c1 and of c1's next
- *   line: with
- *   R = 3 those are the candidates whose run can hold, and it does hold
- *   unless a file ends within two lines or the 32-bit hashes of unequal
- *   texts meet. So c1 costs a lookup, one check that succeeds, at most two
- *   checks at each file's end and whatever collisions there are, plus the
- *   walk of the candidates from the last comparable line read, which grows
- *   only by the lines its own checks read. The chains' fingers only move
- *   forward while start2 does, so passing the entries before start2 costs
- *   each entry once over the run.
+ *   line: with R = 3 those are the candidates whose run can hold, and it
+ *   does hold unless a file ends within two lines or the 32-bit hashes of
+ *   unequal texts meet. So c1 costs a lookup, one check that succeeds, at
+ *   most two checks at each file's end and whatever collisions there are,
+ *   plus the walk of the candidates from the last comparable line read,
+ *   which grows only by the lines its own checks read. The chains' fingers
+ *   only move forward while start2 does, so passing the entries before
+ *   start2 costs each entry once over the run.
  *
- * A run check compares at most R - 1 pairs. One search therefore costs
- * O(l) (O(l log B) with B blank runs to pass), the lines it reads aside.
+ * A run check compares at most R - 1 pairs. Every walk over comparable
+ * lines (the lines tried, the run checks, the main loop) passes a run of
+ * blank lines already read after a few steps with one lookup among the
+ * runs (next_comparable_line), so a long blank run costs the same however
+ * often a search crosses it. One search therefore costs O(l), times log B
+ * for B blank runs crossed, the lines it reads for the first time aside.
  *
  * The run. The searches of one mismatch have limits 10, 20, 40, 400, 800,
  * ..., about 2.2 times the last one together. When the search with limit l
@@ -124,14 +126,15 @@ Position next_look_ahead_limit(Position limit) {
  * l' lines read ahead (else the narrower search would have found that
  * pair); l is at most 10 l', so l is at most 10 times the lines of file 1
  * or of file 2 that the difference takes in. A search that runs out of file
- * 1 had a limit under twice the lines left to it. The finder never goes back
- * over lines a difference took in, so the limits of all searches add up to
- * at most 10 per mismatch plus 22 per line of both files, and every line is
- * read from its file once, joins the pair index at most once (an index
- * built again starts after everything it held) and is passed by the main
- * loop once. A whole run thus costs O(N) in the lines of both files, with a
- * log factor only for blank runs and with hashing that spreads the texts;
- * search_counts counts the visits, so that tests can hold it to that.
+ * 1 has a limit at most 10 times the lines left to it, since the one before
+ * did not run out. The finder never goes back over lines a difference took
+ * in, so the limits of all searches add up to at most 10 per mismatch plus
+ * 22 per line of both files, and every line is read from its file once,
+ * joins the pair index at most once (an index built again starts after
+ * everything it held) and is passed by the main loop once. A whole run thus
+ * costs O(N) in the lines of both files, with a log factor only for blank
+ * runs and with hashing that spreads the texts; search_counts counts the
+ * visits, so that tests can hold it to that.
  *
  * Memory beyond the records: the 8-bit buckets (one number per comparable
  * line of file 2) and the pair index, which holds file 2's comparable lines
