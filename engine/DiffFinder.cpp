@@ -151,7 +151,7 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
   // so that their comparable ones are in file 2's buckets. A wider search
   // from the same line goes on from where the last one stopped.
   ReadAhead& ahead = store.read_ahead;
-  if (ahead.from != start2) ahead = {start2, start2, 1};
+  if (ahead.from != start2) ahead = {start2, start2, 1, false};
   if (ahead.count < limit) {
     store.cursor[2] = ahead.last;
     for (; ahead.count < limit; ++ahead.count) {
@@ -168,6 +168,10 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
   // The pair index needs runs that compare the lines after the candidates.
   const bool pairs_decide = compare_settings.resync_lines >= 3;
   PairIndexInUse by_pairs;
+  // A narrower search from start2 reached its cap: this one would reach
+  // it too, after visiting as many entries again, since its buckets hold
+  // all that the other's did.
+  if (pairs_decide && ahead.by_pairs) by_pairs.start(start2);
   const Position visits_allowed = kVisitsPerLine * limit + kVisitsAtLeast;
   Position visits = 0;
   LineRec* last_tried = nullptr;
@@ -223,7 +227,10 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
         ++visits;
         if (holds(c1, walk.current)) break;
       }
-      if (cut_short) by_pairs.start(start2);
+      if (cut_short) {
+        by_pairs.start(start2);
+        ahead.by_pairs = true;
+      }
     }
     if (by_pairs.on && !found) {
       // A run needs c1's next comparable line to equal h's. The pair index

@@ -24,6 +24,9 @@ struct ReadAhead {
   LineRec* from = nullptr;
   LineRec* last = nullptr;
   Position count = 0;
+  // Whether a search from this line went on through the pair index: the
+  // wider ones start there.
+  bool by_pairs = false;
 };
 
 // One module-level instance holds the store of the comparison that is
