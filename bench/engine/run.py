@@ -260,8 +260,10 @@ def main():
     titles = dict(PAIRS)
     folder = args.folder or tempfile.mkdtemp(prefix="mivra-bench-")
     try:
-        subprocess.run([sys.executable, os.path.join(HERE, "gen_pairs.py"), folder, "--seed", str(args.seed),
-                        "--only"] + names, check=True)
+        missing = [n for n in names if not os.path.exists(os.path.join(folder, n + "2.txt"))]
+        if missing:
+            subprocess.run([sys.executable, os.path.join(HERE, "gen_pairs.py"), folder, "--seed", str(args.seed),
+                            "--only"] + missing, check=True)
         print_header(args.runs, 34)
         times = {}
         for name in names:
