@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "cli/OutputBuffer.h"
 
@@ -46,13 +47,14 @@ void write_range(OutputBuffer& out, std::size_t begin, std::size_t count) {
 }  // namespace
 
 UnifiedFormat::UnifiedFormat(std::FILE* out, std::string_view one, std::string_view two, std::size_t context,
-                             std::string label1, std::string label2)
+                             std::string label1, std::string label2, const Palette& palette)
     : out(out),
       one(one),
       two(two),
       context(context),
       gap_limit(context > SIZE_MAX / 2 ? SIZE_MAX : 2 * context),
-      labels{std::move(label1), std::move(label2)} {}
+      labels{std::move(label1), std::move(label2)},
+      palette(palette) {}
 
 void UnifiedFormat::put(const Hunk& hunk) {
   if (!group.empty() && hunk.begin1 - group.back().end1 > gap_limit) write_group();
@@ -66,11 +68,8 @@ void UnifiedFormat::finish() {
 
 void UnifiedFormat::write_group() {
   if (!started) {
-    out.put("--- ");
-    out.put(labels[0]);
-    out.put("\n+++ ");
-    out.put(labels[1]);
-    out.put("\n");
+    out.put_line("--- " + labels[0], palette.header, palette.reset);
+    out.put_line("+++ " + labels[1], palette.header, palette.reset);
     started = true;
   }
   const Hunk& first = group.front();
@@ -84,17 +83,20 @@ void UnifiedFormat::write_group() {
   std::size_t count2 = count1;
   for (const Hunk& h : group) count2 = count2 - (h.end1 - h.begin1) + (h.end2 - h.begin2);
   const std::size_t begin2 = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(begin1) + shift);
+  out.put(palette.hunk);
   out.put("@@ -");
   write_range(out, begin1, count1);
   out.put(" +");
   write_range(out, begin2, count2);
-  out.put(" @@\n");
+  out.put(" @@");
+  if (palette.on()) out.put(palette.reset);
+  out.put("\n");
   out.put_lines(" ", one.substr(lead_from, first.from1 - lead_from));
   for (std::size_t k = 0; k < group.size(); ++k) {
     const Hunk& h = group[k];
     if (k > 0) out.put_lines(" ", one.substr(group[k - 1].to1, h.from1 - group[k - 1].to1));
-    out.put_lines("-", one.substr(h.from1, h.to1 - h.from1));
-    out.put_lines("+", two.substr(h.from2, h.to2 - h.from2));
+    out.put_lines("-", one.substr(h.from1, h.to1 - h.from1), palette.deleted, palette.reset);
+    out.put_lines("+", two.substr(h.from2, h.to2 - h.from2), palette.added, palette.reset);
   }
   out.put_lines(" ", one.substr(last.to1, trail_to - last.to1));
   shift += static_cast<std::ptrdiff_t>(count2) - static_cast<std::ptrdiff_t>(count1);
@@ -103,8 +105,8 @@ void UnifiedFormat::write_group() {
 
 void write_unified_format(std::FILE* file, const std::vector<Hunk>& hunks, std::string_view one,
                           std::string_view two, std::size_t context, const std::string& label1,
-                          const std::string& label2) {
-  UnifiedFormat format(file, one, two, context, label1, label2);
+                          const std::string& label2, const Palette& palette) {
+  UnifiedFormat format(file, one, two, context, label1, label2, palette);
   for (const Hunk& h : hunks) format.put(h);
   format.finish();
 }
