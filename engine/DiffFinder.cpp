@@ -137,8 +137,9 @@ Position next_look_ahead_limit(Position limit) {
  * visits, so that tests can hold it to that.
  *
  * Memory beyond the records: the 8-bit buckets (one number per comparable
- * line of file 2) and the pair index, which holds file 2's comparable lines
- * from the start of the searches that use it.
+ * line of file 2), the pair index, which holds file 2's comparable lines
+ * from the start of the searches that use it (sixteen bytes each and six to
+ * twelve of buckets), and two numbers per blank run of four lines or more.
  */
 int resync(LineRec*& line1, LineRec*& line2, Position limit) {
   LineRec* const start1 = line1;
