@@ -115,7 +115,7 @@ constexpr std::size_t kNoBlankRun = SIZE_MAX;
 // Moves cursor[f] one record forward and returns that record, reading the
 // file's next line when the cursor is on the last record read. At the end of
 // the file returns null and leaves the cursor where it was. Running out of
-// memory ends the program with "\nError: Out of Memory" and exit status 2.
+// memory ends the run through report_out_of_memory.
 LineRec* next_line(int f);
 
 // Takes next_line(f) until it returns a comparable record or null, and
