@@ -152,7 +152,7 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
   // so that their comparable ones are in file 2's buckets. A wider search
   // from the same line goes on from where the last one stopped.
   ReadAhead& ahead = store.read_ahead;
-  if (ahead.from != start2) ahead = {start2, start2, 1, false};
+  if (ahead.from != start2) ahead = {start2, start2, 1, false, 0};
   if (ahead.count < limit) {
     store.cursor[2] = ahead.last;
     for (; ahead.count < limit; ++ahead.count) {
@@ -194,6 +194,10 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
   // reads the same records.
   LineRec* ahead1[2] = {nullptr, nullptr};
   int ahead_known = 0;
+  // With the whole of file 2 read, the candidates of a line tried by a
+  // narrower search from start2 are those it had, and they failed then.
+  const bool all_read = ahead.count == INT64_MAX;
+  const Position failed_before = all_read ? ahead.tried_with_all_read : 0;
   reposition(1, start1);
   for (Position tried = 0; tried < limit; ++tried) {
     LineRec* c1;
@@ -214,6 +218,11 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
       line1 = last1;
       line2 = last2;
       return kRanOutOfFile1;
+    }
+    if (tried < failed_before) {
+      store.cursor[1] = c1;
+      last_tried = c1;
+      continue;
     }
     if (!by_pairs.on) {
       // The candidates are file 2's bucket for c1's hash from start2
@@ -279,6 +288,7 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
     store.cursor[1] = c1;
     last_tried = c1;
   }
+  if (all_read) ahead.tried_with_all_read = limit;
   return kNotWithinLimit;
 }
 

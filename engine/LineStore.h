@@ -27,6 +27,10 @@ struct ReadAhead {
   // Whether a search from this line went on through the pair index: the
   // wider ones start there.
   bool by_pairs = false;
+  // How many lines of file 1 a search from this line tried in vain with the
+  // whole of file 2 read before it began: a wider one, whose candidates
+  // are the same, need not try them again.
+  Position tried_with_all_read = 0;
 };
 
 // One module-level instance holds the store of the comparison that is
