@@ -176,6 +176,7 @@ class Translator {
           continue;
         }
       }
+      if (!absorbing && (blank(0) || blank(1))) pass_blank_run(blank(0) ? 0 : 1, at, end);
       Unit u{{at[0], at[1]}, {at[0], at[1]}, false};
       if (blank(0)) {
         u.hi[0] = ++at[0];
@@ -207,6 +208,22 @@ class Translator {
     }
     next[0] = end[0];
     next[1] = end[1];
+  }
+
+  // A run of blank records on side f outside the blocks, each alone in its
+  // line, is a row of unchanged groups of one record each, like a stretch
+  // of lone pairs: after the first, which closes the groups before it, all
+  // but the last can be passed over. Leaves at[f] on the last, for the
+  // caller to add.
+  void pass_blank_run(int f, std::size_t at[2], const std::size_t end[2]) {
+    std::size_t j = at[f];
+    while (j < end[f] && records[f]->skippable(j)) ++j;
+    if (j - at[f] < 3 || !all_alone(f, at[f], j)) return;
+    Unit u{{at[0], at[1]}, {at[0], at[1]}, false};
+    u.hi[f] = ++at[f];
+    add(u);
+    after_lone_pair = false;
+    at[f] = j - 1;
   }
 
   // Blank records at the start of a block's side f, in the line of the
