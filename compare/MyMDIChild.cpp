@@ -54,11 +54,13 @@ MyMDIChild::MyMDIChild(TMDIClient& parent, const char* title, const char* file1,
 
 void MyMDIChild::Construct() {
   for (int k = 0; k < 2; ++k) {
-    TextBlock[k] = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, kPaneTextBytes);
-    PaneModule[k] = new TModule("", static_cast<HINSTANCE>(TextBlock[k]));
+    TextBlock[k].reset(GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, kPaneTextBytes));
+    PaneModule[k] = std::make_unique<TModule>("", static_cast<HINSTANCE>(TextBlock[k].get()));
   }
-  LeftPane = new MyEditFile(this, 0, nullptr, 0, 0, 0, 0, File1Name, PaneModule[0]);
-  RightPane = new MyEditFile(this, 0, nullptr, 0, 0, 0, 0, File2Name, PaneModule[1]);
+  LeftPane = std::make_unique<MyEditFile>(this, 0, nullptr, 0, 0, 0, 0, File1Name, PaneModule[0].get());
+  DisownChild(*LeftPane);
+  RightPane = std::make_unique<MyEditFile>(this, 0, nullptr, 0, 0, 0, 0, File2Name, PaneModule[1].get());
+  DisownChild(*RightPane);
 
   {
     // The left pane has no window yet: this is the screen's context, whose
@@ -77,7 +79,7 @@ void MyMDIChild::Construct() {
     RunOptions options;
     options.line_map[0] = &map1;
     options.line_map[1] = &map2;
-    Diffs = new TDiff(File1Name, File2Name, options);
+    Diffs = std::make_unique<TDiff>(File1Name, File2Name, options);
     // The run has given back all it took; the rest goes with the window.
     if (Diffs->RanOutOfMemory()) throw std::bad_alloc();
     for (const DiffRec* d = Diffs->First(); d; d = Diffs->Next(d)) {
@@ -101,23 +103,16 @@ void MyMDIChild::Construct() {
 
 MyMDIChild::~MyMDIChild() { Release(); }
 
+void MyMDIChild::TextBlockFree::operator()(void* block) const { GlobalFree(block); }
+
 void MyMDIChild::Release() {
-  delete LeftPane;
-  LeftPane = nullptr;
-  delete RightPane;
-  RightPane = nullptr;
-  delete Diffs;
-  Diffs = nullptr;
+  LeftPane.reset();
+  RightPane.reset();
+  Diffs.reset();
   CurrentDiff = nullptr;
   Destroy();
-  for (int k = 0; k < 2; ++k) {
-    delete PaneModule[k];
-    PaneModule[k] = nullptr;
-  }
-  for (int k = 0; k < 2; ++k) {
-    GlobalFree(TextBlock[k]);
-    TextBlock[k] = nullptr;
-  }
+  for (auto& module : PaneModule) module.reset();
+  for (auto& block : TextBlock) block.reset();
 }
 
 const TResponseTable<MyMDIChild>& MyMDIChild::Table() {
@@ -183,7 +178,7 @@ MyMDIChild::PaneLines MyMDIChild::CurrentLines() const {
 }
 
 void MyMDIChild::ReadLineGeometry() {
-  const MyEditFile* panes[] = {LeftPane, RightPane};
+  const MyEditFile* panes[] = {LeftPane.get(), RightPane.get()};
   for (int k = 0; k < 2; ++k) {
     const TEdit::TLineGeometry g = panes[k]->GetLineGeometry();
     if (g.Pitch <= 0) continue;
@@ -196,13 +191,13 @@ void MyMDIChild::ReadLineGeometry() {
 void MyMDIChild::SelectCurrentDiff() {
   ReadLineGeometry();
   const PaneLines lines = CurrentLines();
-  CenterRange(LeftPane, lines.before1, lines.after1);
-  CenterRange(RightPane, lines.before2, lines.after2);
+  CenterRange(LeftPane.get(), lines.before1, lines.after1);
+  CenterRange(RightPane.get(), lines.before2, lines.after2);
 
   const struct {
     MyEditFile* pane;
     std::int64_t before, after;
-  } sides[] = {{LeftPane, lines.before1, lines.after1}, {RightPane, lines.before2, lines.after2}};
+  } sides[] = {{LeftPane.get(), lines.before1, lines.after1}, {RightPane.get(), lines.before2, lines.after2}};
   for (const auto& side : sides) {
     if (!side.pane->HWindow) continue;
     // The end first; a line past the text answers -1, which as a 16-bit end

@@ -21,9 +21,21 @@
 // after Create the window is the caller's to delete.
 //
 // Ownership: the window owns its panes, their text blocks and module
-// objects, and its TDiff; CurrentDiff points into that list (null exactly
-// when the list is empty) and CurrentIndex is its place in it. The names
+// objects, and its TDiff, each through its unique_ptr and nothing else. The
+// panes are also the window's children (for their windows and the command
+// route), but disowned at once: the child list never deletes them. They go
+// first, then the list, then the window (Destroy), then the modules, then
+// the text blocks; the destructor and a failed constructor both give them
+// back in that order (Release). CurrentDiff points into the list (null
+// exactly when it is empty) and CurrentIndex is its place in it. The names
 // given to the constructor are read only while it runs.
+//
+// Deletion: a comparison window is deleted one way, by delete on the
+// object, whoever holds it last: the Close command (CloseWindow's deferred
+// delete), the Close Files command, the opener when Create or the
+// constructor throws, or the client's child list when the client goes.
+// Copying and moving are deleted; Destroy alone only takes the window and
+// leaves the object, its panes and its list as they are.
 //
 // Arithmetic is on int, and on 64 bits for lines and pixels that follow
 // from lines: the 16-bit results wherever 16 bits suffice, the right ones
@@ -32,6 +44,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,6 +60,8 @@ class MyMDIChild : public TMDIChild {
  public:
   MyMDIChild(TMDIClient& parent, const char* title, const char* file1, const char* file2);
   ~MyMDIChild() override;
+  MyMDIChild(const MyMDIChild&) = delete;
+  MyMDIChild& operator=(const MyMDIChild&) = delete;
 
   bool Create() override;
 
@@ -82,8 +97,8 @@ class MyMDIChild : public TMDIChild {
   // One entry per record of GetDiffs(), in list order; records whose lines
   // coincide keep an entry each.
   const std::vector<PaneLines>& GetPaneLines() const { return DiffLines; }
-  MyEditFile* GetLeftPane() const { return LeftPane; }
-  MyEditFile* GetRightPane() const { return RightPane; }
+  MyEditFile* GetLeftPane() const { return LeftPane.get(); }
+  MyEditFile* GetRightPane() const { return RightPane.get(); }
   int GetLineHeight() const { return LineHeight; }
   int GetPaneWidth() const { return PaneWidth; }
   int GetRightPaneX() const { return RightPaneX; }
@@ -125,11 +140,16 @@ class MyMDIChild : public TMDIChild {
   // The strip's drawing; see ConnectorStrip.cpp.
   void PaintConnectors(TDC& dc);
 
-  MyEditFile* LeftPane = nullptr;
-  MyEditFile* RightPane = nullptr;
+  // Frees a pane's text block.
+  struct TextBlockFree {
+    void operator()(void* block) const;
+  };
+
+  std::unique_ptr<MyEditFile> LeftPane;
+  std::unique_ptr<MyEditFile> RightPane;
   const char* File1Name;
   const char* File2Name;
-  TDiff* Diffs = nullptr;
+  std::unique_ptr<TDiff> Diffs;
   int LineHeight = 8;
   // The y of each pane's first visible line's top in the client area, left
   // first: just inside the pane's border (ReadLineGeometry).
@@ -145,8 +165,8 @@ class MyMDIChild : public TMDIChild {
 
   // Text memory of the panes, left first: a global block and the module
   // whose instance it is.
-  HGLOBAL TextBlock[2] = {nullptr, nullptr};
-  TModule* PaneModule[2] = {nullptr, nullptr};
+  std::unique_ptr<void, TextBlockFree> TextBlock[2];
+  std::unique_ptr<TModule> PaneModule[2];
   // The names of the files the run could not open or read, for
   // ReportFailedRun.
   std::string FailedName[2];
