@@ -127,17 +127,10 @@ namespace {
 bool blank_text(const char* text, int length) {
   if (length == 0) return true;
   if (text[0] != ' ' && text[0] != '\t') return text[0] == '\n';
-  constexpr std::uint64_t kOnes = LineHashing::kOnes;
-  // The 0x80 bit of every byte of word that is not c, exactly: no carry
-  // crosses from one byte into the next.
-  auto bytes_other_than = [](std::uint64_t word, unsigned char c) {
-    const std::uint64_t v = word ^ (c * kOnes);
-    return (((v & (0x7f * kOnes)) + 0x7f * kOnes) | v) & (0x80 * kOnes);
-  };
   for (int i = 1; i < length; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, text + i, 8);
-    std::uint64_t others = bytes_other_than(word, ' ') & bytes_other_than(word, '\t');
+    std::uint64_t others = LineHashing::bytes_other_than(word, ' ') & LineHashing::bytes_other_than(word, '\t');
     if (length - i < 8) others &= (1ull << (8 * (length - i))) - 1;
     if (others) return text[i + __builtin_ctzll(others) / 8] == '\n';
   }
