@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "compare/DiffDescription.h"
 #include "compare/DiffGeometry.h"
 #include "compare/MyEditFile.h"
 #include "engine/LineMap.h"
@@ -13,6 +14,7 @@
 #include "engine/TDiff.h"
 #include "platform/resources/CommandIds.h"
 #include "platform/system/GlobalMemory.h"
+#include "platform/classlib/TAccessibleArea.h"
 #include "platform/classlib/TCommandEnabler.h"
 #include "platform/classlib/TModule.h"
 #include "platform/classlib/TWindowDC.h"
@@ -49,6 +51,8 @@ MyMDIChild::MyMDIChild(TMDIClient& parent, const char* title, const char* file1,
   }
   LeftPane = new MyEditFile(this, 0, nullptr, 0, 0, 0, 0, File1Name, PaneModule[0]);
   RightPane = new MyEditFile(this, 0, nullptr, 0, 0, 0, 0, File2Name, PaneModule[1]);
+  // After the panes, so that their windows are made first.
+  StripArea = new TAccessibleArea(this);
 
   {
     // The left pane has no window yet: this is the screen's context, whose
@@ -91,6 +95,8 @@ MyMDIChild::~MyMDIChild() {
   LeftPane = nullptr;
   delete RightPane;
   RightPane = nullptr;
+  delete StripArea;
+  StripArea = nullptr;
   delete Diffs;
   Diffs = nullptr;
   CurrentDiff = nullptr;
@@ -148,6 +154,10 @@ void MyMDIChild::EvSize(UINT sizeType, const TSize& size) {
   PaneWidth = (size.cx * 6) / 13;
   LeftPane->SetWindowPos(nullptr, 0, 0, PaneWidth, size.cy - 1, SWP_NOZORDER);
   RightPane->SetWindowPos(nullptr, RightPaneX, 0, PaneWidth, size.cy - 1, SWP_NOZORDER);
+  StripArea->SetWindowPos(nullptr, PaneWidth, 0, RightPaneX - PaneWidth, size.cy, SWP_NOZORDER);
+  // The area's window is made after the panes have selected the first
+  // difference.
+  DescribeForAssistiveTechnology();
   InvalidateStrip();
 }
 
@@ -186,7 +196,16 @@ void MyMDIChild::SelectCurrentDiff() {
     // taller than the view instead of its top.
     SendToPane(side.pane, EM_SETSEL, 1, MAKELONG(WORD(start), WORD(end)));
   }
+  DescribeForAssistiveTechnology();
   InvalidateStrip();
+}
+
+void MyMDIChild::DescribeForAssistiveTechnology() {
+  const std::string difference =
+      DescribeDifference(CurrentIndex, CurrentDiff ? DiffLines.size() : 0, CurrentLines());
+  LeftPane->SetAccessibleText(DescribePane(1, LeftPane->GetFileName()).c_str(), difference.c_str());
+  RightPane->SetAccessibleText(DescribePane(2, RightPane->GetFileName()).c_str(), difference.c_str());
+  StripArea->SetAccessibleText("Connector strip", difference.c_str());
 }
 
 void MyMDIChild::CenterRange(MyEditFile* pane, std::int64_t first, std::int64_t after) {

@@ -15,7 +15,13 @@
 // files (PaneLines), taken from the run's line maps, and selects, centres
 // and draws from those. The list itself is left as the engine made it.
 //
-// Ownership: the window owns its panes, their text blocks and module
+// Assistive technology reads each pane as "File 1: NAME" and "File 2: NAME"
+// and the strip as a picture named "Connector strip", and each of the three
+// is described by the current difference (DiffDescription.h); showing
+// another difference changes the description, which a screen reader
+// announces for the pane that has the focus.
+//
+// Ownership: the window owns its panes, its strip area, their text blocks and module
 // objects, and its TDiff; CurrentDiff points into that list (null exactly
 // when the list is empty) and CurrentIndex is its place in it. The names
 // given to the constructor are read only while it runs.
@@ -34,6 +40,7 @@
 #include "platform/classlib/TResponseTable.h"
 
 class MyEditFile;
+class TAccessibleArea;
 class TDiff;
 class TModule;
 struct DiffRec;
@@ -46,7 +53,8 @@ class MyMDIChild : public TMDIChild {
   bool Create() override;
 
   // Selects the current difference in every pane whose window exists,
-  // centres it in each and invalidates the strip.
+  // centres it in each, describes it for assistive technology and
+  // invalidates the strip.
   void SelectCurrentDiff();
   // Marks the strip for repainting, its background erased first.
   void InvalidateStrip();
@@ -79,6 +87,8 @@ class MyMDIChild : public TMDIChild {
   const std::vector<PaneLines>& GetPaneLines() const { return DiffLines; }
   MyEditFile* GetLeftPane() const { return LeftPane; }
   MyEditFile* GetRightPane() const { return RightPane; }
+  // The strip's area as assistive technology sees it, over the strip.
+  TAccessibleArea* GetStripArea() const { return StripArea; }
   int GetLineHeight() const { return LineHeight; }
   int GetPaneWidth() const { return PaneWidth; }
   int GetRightPaneX() const { return RightPaneX; }
@@ -107,12 +117,16 @@ class MyMDIChild : public TMDIChild {
   // The current record's lines; all 0 when there is none.
   PaneLines CurrentLines() const;
 
+  // Names the panes and the strip and describes the current difference
+  // in each of them that has a window.
+  void DescribeForAssistiveTechnology();
   void CenterRange(MyEditFile* pane, std::int64_t first, std::int64_t after);
   // The strip's drawing; see ConnectorStrip.cpp.
   void PaintConnectors(TDC& dc);
 
   MyEditFile* LeftPane = nullptr;
   MyEditFile* RightPane = nullptr;
+  TAccessibleArea* StripArea = nullptr;
   const char* File1Name;
   const char* File2Name;
   TDiff* Diffs = nullptr;

@@ -7,8 +7,10 @@
 #include <QPaintEvent>
 #include <algorithm>
 #include <cassert>
+#include <string_view>
 
 #include "platform/system/GdiObjects.h"
+#include "platform/widgets/EditControlText.h"
 #include "platform/types/Handles.h"
 #include "platform/classlib/TApplication.h"
 #include "platform/classlib/TDC.h"
@@ -296,6 +298,19 @@ bool TWindow::SetWindowPos(HWND, int x, int y, int w, int h, UINT flags) {
 
 void TWindow::SetFocus() {
   if (QWidget* w = GetWidget()) w->setFocus();
+}
+
+void TWindow::SetAccessibleText(const char* name, const char* description) {
+  QWidget* w = GetWidget();
+  if (!w) return;
+  const auto text = [](const char* bytes) {
+    const std::string_view view = bytes ? bytes : "";
+    return IsValidUtf8(view) ? QString::fromUtf8(view.data(), qsizetype(view.size()))
+                             : QString::fromLatin1(view.data(), qsizetype(view.size()));
+  };
+  // Only a real change is announced.
+  if (const QString n = text(name); w->accessibleName() != n) w->setAccessibleName(n);
+  if (const QString d = text(description); w->accessibleDescription() != d) w->setAccessibleDescription(d);
 }
 
 void TWindow::SetCursor(TModule*, TResId cursorId) {

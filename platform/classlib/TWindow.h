@@ -115,6 +115,12 @@ class TWindow : public TEventHandler, public WindowMessageTarget {
   // SWP_NOZORDER, SWP_NOMOVE and SWP_NOSIZE are understood; after is unused.
   bool SetWindowPos(HWND after, int x, int y, int w, int h, UINT flags);
   void SetFocus();
+  // What assistive technology (a screen reader, over AT-SPI) reads for the
+  // window: a name and a description (null for none), read as UTF-8 when
+  // they are valid UTF-8 and as Latin-1 otherwise, as the panes read files.
+  // A change reaches the reader as a name or description change event;
+  // the same text again sends nothing.
+  void SetAccessibleText(const char* name, const char* description);
   // The system cursors IDC_WAIT (hourglass) and IDC_ARROW. The cursor shows
   // at once, over the whole program, until the arrow is set again. Works
   // with or without a window.
