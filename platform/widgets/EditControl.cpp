@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "platform/widgets/ControlPictures.h"
 #include "platform/widgets/EditControlLayout.h"
 #include "platform/widgets/EditControlText.h"
 #include "platform/widgets/SharedPaletteScrollBar.h"
@@ -162,6 +163,7 @@ void EditControl::NoteScroll() {
 void EditControl::paintEvent(QPaintEvent* e) {
   PaintSelection(e->rect());
   QPlainTextEdit::paintEvent(e);
+  PaintControlPictures(e->rect());
 }
 
 void EditControl::showEvent(QShowEvent* e) {
@@ -211,6 +213,44 @@ void EditControl::PaintSelection(const QRect& area) {
     const int top = qRound(r.top());
     painter.fillRect(QRect(QPoint(qRound(left), top), QPoint(qRound(right) - 1, top + pitch - 1)),
                      selectionBrush_);
+  }
+}
+
+void EditControl::PaintControlPictures(const QRect& area) {
+  const QTextCursor cursor = textCursor();
+  const int selStart = cursor.selectionStart();
+  const int selEnd = cursor.selectionEnd();
+  const QPalette& pal = palette();
+  const QColor text = pal.color(QPalette::Active, QPalette::Text);
+  const QColor base = pal.color(QPalette::Active, QPalette::Base);
+  const QColor selectedText = pal.color(QPalette::Active, QPalette::HighlightedText);
+  const QColor selected = selectionBrush_.color();
+
+  QPainter painter(viewport());
+  painter.setClipRect(area);
+  const QPointF offset = contentOffset();
+  const int pitch = LinePitch();
+  const int viewHeight = viewport()->height();
+  const qreal dpr = viewport()->devicePixelRatioF();
+  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+    const QRectF r = blockBoundingGeometry(block).translated(offset);
+    if (r.top() >= viewHeight) break;
+    if (r.bottom() < area.top() || r.top() > area.bottom()) continue;
+    const QString line = block.text();
+    const QTextLine textLine = block.layout()->lineAt(0);
+    if (!textLine.isValid()) continue;
+    for (int i = 0; i < line.size(); ++i) {
+      const char* code = ControlPictureCode(line.at(i));
+      if (!code) continue;
+      const qreal left = offset.x() + textLine.cursorToX(i);
+      const qreal right = offset.x() + textLine.cursorToX(i + 1);
+      // The line's rows, without the gap row below them.
+      const QRectF cell(left, qRound(r.top()), right - left, pitch - 1);
+      const int pos = block.position() + i;
+      const bool inSelection = pos >= selStart && pos < selEnd;
+      PaintControlPicture(painter, cell, code, inSelection ? selectedText : text, inSelection ? selected : base,
+                          dpr);
+    }
   }
 }
 

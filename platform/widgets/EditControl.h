@@ -13,6 +13,9 @@
 //    leading when it is positive), with the first visible line's top just
 //    inside the border, at y 1 of the control: line n of the view occupies
 //    rows 1 + n * pitch to n * pitch + pitch of the widget;
+//  - the symbols that stand for control characters (EditControlText.h) as
+//    boxed two-letter mnemonics the height of the line, in the text colour
+//    or, selected, in the selected text's colour (ControlPictures.h);
 //  - the selection as one solid band over whole line pitches, in the active
 //    highlight colours also while the control does not have the focus (the
 //    system's ES_NOHIDESEL).
@@ -86,6 +89,9 @@ class EditControl : public QPlainTextEdit, public WindowMessageTarget {
   void ApplyPalette();
   void NoteScroll();
   void PaintSelection(const QRect& area);
+  // The symbols of control characters as boxed mnemonics (ControlPictures.h),
+  // over what the text layout drew for them.
+  void PaintControlPictures(const QRect& area);
   LRESULT LineIndex(WPARAM line) const;
   LRESULT SetSel(bool scrollCaret, LPARAM ends);
   LRESULT LineScroll(LPARAM amounts);
