@@ -1,5 +1,10 @@
 // The application's style, except that each title-bar icon is made once and
-// handed out again on every later request.
+// handed out again on every later request, and every other standard icon is
+// made only when it is first drawn or measured (DeferredIcon.h): a file
+// dialog asks for some thirty icons, each read from three image files,
+// whether it shows them or not, and asks each whether it is null. The
+// icons for which the style has pictures of its own are never null, and
+// say so without being made; the few others are made at once.
 //
 // The desktop style makes a new icon, from new pixmaps, each time it is asked
 // for a title-bar button's or the window menu's icon: every MDI child's frame
