@@ -88,6 +88,12 @@ class EditControl : public QPlainTextEdit, public WindowMessageTarget {
   void ApplyFont();
   void ApplyPalette();
   void NoteScroll();
+  // Calls visit(block, line, top, x) for each line from the first visible
+  // one to the bottom of the view: its block, its text line, the y of its
+  // top and the x of the text's origin in the viewport. visit returns false
+  // to stop.
+  template <class Visit>
+  void ForEachShownLine(Visit&& visit) const;
   void PaintSelection(const QRect& area);
   // The symbols of control characters as boxed mnemonics (ControlPictures.h),
   // over what the text layout drew for them.
