@@ -92,7 +92,7 @@ TEST_F(Accessibility, ToolbarButtonsCarryTheirCommandsWordsAndStates) {
   EXPECT_FALSE(Of(Button(CM_NEXTDIFF))->state().pressed);
 }
 
-TEST_F(Accessibility, PanesAndStripDescribeTheCurrentDifferenceAndAnnounceTheNext) {
+TEST_F(Accessibility, PanesAndStripDescribeTheCurrentDifferenceAndFollowIt) {
   OpenThree();
   EXPECT_EQ(Name(Left()), "File 1: left.txt");
   EXPECT_EQ(Name(Right()), "File 2: right.txt");

@@ -212,7 +212,12 @@ TEST_F(AtSpi, ScreenReaderReadsTheWindowAndHearsTheNextDifference) {
         return true;
     return false;
   };
-  EXPECT_TRUE(reader.WaitFor([&] { return heard("File 1: left.txt") && heard("Connector strip"); }, 15000))
+  const bool both = reader.WaitFor([&] { return heard("File 1: left.txt") && heard("Connector strip"); }, 15000);
+  if (!qEnvironmentVariableIsEmpty("MIVRA_PRINT_ATSPI_TREE"))
+    for (const QJsonObject& e : reader.Events())
+      std::cout << e["event"].toString().toStdString() << " from " << e["role"].toString().toStdString() << " \""
+                << e["name"].toString().toStdString() << "\": " << e["description"].toString().toStdString() << "\n";
+  EXPECT_TRUE(both)
       << "events heard: " << QJsonDocument(QJsonArray::fromVariantList([&] {
            QVariantList l;
            for (const QJsonObject& e : reader.Events()) l << e.toVariantMap();
