@@ -76,19 +76,21 @@ void PaintControlPicture(QPainter& painter, const QRectF& cell, const char* code
   fill(left, top, line, height, ink);
   fill(right - line, top, line, height, ink);
 
-  // The letters, stacked, as large as the inside holds with a line's width
-  // of room around them, centred; a font pixel may grow wider than tall
-  // (up to twice), to fill a cell that is narrow but not short.
+  // The letters, stacked, as large as the inside holds: a line's width of
+  // room at the sides, a device pixel above and below and between them. A
+  // font pixel may grow wider than tall (up to twice), to fill a cell that
+  // is narrow but not short.
   const int letters = int(std::strlen(code));
+  const int gap = 1;
   const int innerWidth = width - 4 * line;
-  const int innerHeight = height - 4 * line;
-  const int scaleY = std::max(1, innerHeight / (letters * kGlyphHeight + letters - 1));
+  const int innerHeight = height - 2 * line - 2;
+  const int scaleY = std::max(1, (innerHeight - (letters - 1) * gap) / (letters * kGlyphHeight));
   const int scaleX = std::clamp(innerWidth / kGlyphWidth, 1, 2 * scaleY);
   const int glyphW = kGlyphWidth * scaleX, glyphH = kGlyphHeight * scaleY;
-  const int stackH = letters * glyphH + (letters - 1) * scaleY;
+  const int stackH = letters * glyphH + (letters - 1) * gap;
   const int x0 = left + (width - glyphW) / 2;
   int y = top + (height - stackH) / 2;
-  for (int i = 0; i < letters; ++i, y += glyphH + scaleY) {
+  for (int i = 0; i < letters; ++i, y += glyphH + gap) {
     const PixelGlyph* glyph = GlyphOf(code[i]);
     assert(glyph && "every mnemonic's letters are in the pixel font");
     if (!glyph) continue;
