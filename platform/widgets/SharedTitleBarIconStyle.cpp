@@ -56,12 +56,19 @@ QIcon SharedTitleBarIconStyle::standardIcon(StandardPixmap icon, const QStyleOpt
     // time the icon is drawn.
     const Qt::LayoutDirection direction =
         widget ? widget->layoutDirection() : option ? option->direction : QGuiApplication::layoutDirection();
-    return DeferredIcon([style = QPointer<const SharedTitleBarIconStyle>(this), icon, direction] {
-      if (!style) return QIcon();
-      QStyleOption made;
-      made.direction = direction;
-      return style->QProxyStyle::standardIcon(icon, &made, nullptr);
-    }, /*notNull=*/true);
+    auto it = deferred_.find({icon, direction});
+    if (it == deferred_.end()) {
+      QIcon deferred = DeferredIcon(
+          [style = QPointer<const SharedTitleBarIconStyle>(this), icon, direction] {
+            if (!style) return QIcon();
+            QStyleOption made;
+            made.direction = direction;
+            return style->QProxyStyle::standardIcon(icon, &made, nullptr);
+          },
+          /*notNull=*/true);
+      it = deferred_.emplace(std::make_pair(icon, direction), deferred).first;
+    }
+    return it->second;
   }
   auto it = made_.find(icon);
   if (it == made_.end()) it = made_.emplace(icon, QProxyStyle::standardIcon(icon, option, widget)).first;

@@ -4,7 +4,9 @@
 // dialog asks for some thirty icons, each read from three image files,
 // whether it shows them or not, and asks each whether it is null. The
 // icons for which the style has pictures of its own are never null, and
-// say so without being made; the few others are made at once.
+// say so without being made; the few others are made at once. Every icon is
+// handed out again to later requests of the same kind (and, for the others,
+// layout direction), so that the second file dialog finds its icons made.
 //
 // The desktop style makes a new icon, from new pixmaps, each time it is asked
 // for a title-bar button's or the window menu's icon: every MDI child's frame
@@ -23,6 +25,7 @@
 #include <QIcon>
 #include <QProxyStyle>
 #include <map>
+#include <utility>
 
 class SharedTitleBarIconStyle : public QProxyStyle {
  public:
@@ -37,6 +40,9 @@ class SharedTitleBarIconStyle : public QProxyStyle {
   // The title-bar icons handed out so far, by kind. They do not depend on
   // the option or the widget.
   mutable std::map<StandardPixmap, QIcon> made_;
+  // The other icons handed out so far, by kind and layout direction: made
+  // once, when the first of their users needs them.
+  mutable std::map<std::pair<StandardPixmap, Qt::LayoutDirection>, QIcon> deferred_;
 };
 
 // Makes the application's style a SharedTitleBarIconStyle over the style it
