@@ -216,7 +216,7 @@ TEST_F(AtSpi, ScreenReaderReadsTheWindowAndHearsTheNextDifference) {
   if (!qEnvironmentVariableIsEmpty("MIVRA_PRINT_ATSPI_TREE"))
     for (const QJsonObject& e : reader.Events())
       std::cout << e["event"].toString().toStdString() << " from " << e["role"].toString().toStdString() << " \""
-                << e["name"].toString().toStdString() << "\": " << e["description"].toString().toStdString() << "\n";
+                << e["name"].toString().toStdString() << "\": " << e["description"].toString().toStdString() << " (event data " << e["data"].toString().toStdString() << ")\n";
   EXPECT_TRUE(both)
       << "events heard: " << QJsonDocument(QJsonArray::fromVariantList([&] {
            QVariantList l;

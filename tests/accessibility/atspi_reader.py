@@ -10,9 +10,10 @@ description changes, and prints, one JSON object a line:
   {"tree": NODE}       the application's tree, NODE being
                        {"name", "role", "description", "states", "children"}
   "ready"              (a JSON string) once the listeners are in place
-  {"event": TYPE, "name", "role", "description"}
-                       for every name or description change from then on,
-                       read from the object that sent it
+  {"event": TYPE, "name", "role", "description", "data"}
+                       for every name or description change from then on:
+                       name, role and description read from the object that
+                       sent it, data the event's own data as text
 
 It ends when its standard input closes, or after a minute at most.
 """
@@ -69,7 +70,7 @@ def main():
     def on_event(event):
         source = event.source
         emit({"event": event.type, "name": source.name, "role": source.getRoleName(),
-              "description": source.description})
+              "description": source.description, "data": repr(event.any_data)})
 
     for kind in EVENTS:
         pyatspi.Registry.registerEventListener(on_event, kind)
