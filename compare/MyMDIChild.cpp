@@ -53,6 +53,7 @@ MyMDIChild::MyMDIChild(TMDIClient& parent, const char* title, const char* file1,
   RightPane = new MyEditFile(this, 0, nullptr, 0, 0, 0, 0, File2Name, PaneModule[1]);
   // After the panes, so that their windows are made first.
   StripArea = new TAccessibleArea(this);
+  DifferenceNotice = new TAccessibleArea(this, TAccessibleArea::Notice);
 
   {
     // The left pane has no window yet: this is the screen's context, whose
@@ -98,6 +99,8 @@ MyMDIChild::~MyMDIChild() {
   RightPane = nullptr;
   delete StripArea;
   StripArea = nullptr;
+  delete DifferenceNotice;
+  DifferenceNotice = nullptr;
   delete Diffs;
   Diffs = nullptr;
   CurrentDiff = nullptr;
@@ -157,6 +160,7 @@ void MyMDIChild::EvSize(UINT sizeType, const TSize& size) {
   RightPane->SetWindowPos(nullptr, RightPaneX, 0, PaneWidth, size.cy - 1, SWP_NOZORDER);
   ReadLineGeometry();
   StripArea->SetWindowPos(nullptr, PaneWidth, 0, RightPaneX - PaneWidth, size.cy, SWP_NOZORDER);
+  DifferenceNotice->SetWindowPos(nullptr, PaneWidth, 0, 0, 0, SWP_NOZORDER);
   // The area's window is made after the panes have selected the first
   // difference.
   DescribeForAssistiveTechnology();
@@ -220,6 +224,7 @@ void MyMDIChild::DescribeForAssistiveTechnology() {
   LeftPane->SetAccessibleText(DescribePane(1, LeftPane->GetFileName()).c_str(), difference.c_str());
   RightPane->SetAccessibleText(DescribePane(2, RightPane->GetFileName()).c_str(), difference.c_str());
   StripArea->SetAccessibleText("Connector strip", difference.c_str());
+  DifferenceNotice->SetAccessibleText(difference.c_str(), nullptr);
 }
 
 void MyMDIChild::CenterRange(MyEditFile* pane, std::int64_t first, std::int64_t after) {
@@ -246,6 +251,7 @@ void MyMDIChild::MoveTo(DiffRec* candidate, std::size_t index) {
   CurrentDiff = candidate;
   CurrentIndex = index;
   SelectCurrentDiff();
+  DifferenceNotice->Announce();
 }
 
 void MyMDIChild::CmNextDiff() { MoveTo(Diffs->Next(CurrentDiff), CurrentIndex + 1); }

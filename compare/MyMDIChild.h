@@ -17,9 +17,9 @@
 //
 // Assistive technology reads each pane as "File 1: NAME" and "File 2: NAME"
 // and the strip as a picture named "Connector strip", and each of the three
-// is described by the current difference (DiffDescription.h); showing
-// another difference changes the description, which a screen reader
-// announces for the pane that has the focus.
+// is described by the current difference (DiffDescription.h). A notice
+// named by the current difference is read out by a screen reader each time
+// a command shows another difference.
 //
 // Ownership: the window owns its panes, its strip area, their text blocks and module
 // objects, and its TDiff; CurrentDiff points into that list (null exactly
@@ -89,6 +89,8 @@ class MyMDIChild : public TMDIChild {
   MyEditFile* GetRightPane() const { return RightPane; }
   // The strip's area as assistive technology sees it, over the strip.
   TAccessibleArea* GetStripArea() const { return StripArea; }
+  // The notice of the current difference (of no size, at the strip).
+  TAccessibleArea* GetDifferenceNotice() const { return DifferenceNotice; }
   int GetLineHeight() const { return LineHeight; }
   int GetPaneWidth() const { return PaneWidth; }
   int GetRightPaneX() const { return RightPaneX; }
@@ -131,6 +133,7 @@ class MyMDIChild : public TMDIChild {
   MyEditFile* LeftPane = nullptr;
   MyEditFile* RightPane = nullptr;
   TAccessibleArea* StripArea = nullptr;
+  TAccessibleArea* DifferenceNotice = nullptr;
   const char* File1Name;
   const char* File2Name;
   TDiff* Diffs = nullptr;

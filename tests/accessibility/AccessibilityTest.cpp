@@ -42,6 +42,7 @@ class Accessibility : public CompareFixture {
   static std::string Name(QObject* o) { return Of(o)->text(QAccessible::Name).toStdString(); }
   static std::string Description(QObject* o) { return Of(o)->text(QAccessible::Description).toStdString(); }
   QWidget* Strip() const { return Child()->GetStripArea()->GetWidget(); }
+  QWidget* Notice() const { return Child()->GetDifferenceNotice()->GetWidget(); }
   QToolButton* Button(int id) const {
     for (QToolButton* b : app_->ControlBar->GetWidget()->findChildren<QToolButton*>())
       if (b->property("commandId").toInt() == id) return b;
@@ -112,6 +113,11 @@ TEST_F(Accessibility, PanesAndStripDescribeTheCurrentDifferenceAndFollowIt) {
   const std::string second = "Difference 2 of 3: line 16 of file 1, line 16 of file 2.";
   for (QObject* o : {static_cast<QObject*>(Left()), static_cast<QObject*>(Right()), static_cast<QObject*>(Strip())})
     EXPECT_EQ(Description(o), second);
+  // The notice that a screen reader reads out (the AT-SPI test hears it).
+  EXPECT_EQ(Of(Notice())->role(), QAccessible::Notification);
+  EXPECT_EQ(Name(Notice()), second);
+  EXPECT_TRUE(Notice()->isVisible());
+  EXPECT_TRUE(Notice()->size().isEmpty()) << "nothing to point at";
   Command(CM_LASTDIFF);
   EXPECT_EQ(Description(Strip()), "Difference 3 of 3: line 26 of file 1, line 26 of file 2.");
 }

@@ -201,8 +201,14 @@ TEST_F(AtSpi, ScreenReaderReadsTheWindowAndHearsTheNextDifference) {
   EXPECT_EQ(strips[0]["name"].toString(), "Connector strip");
   EXPECT_EQ(strips[0]["description"].toString().toStdString(), first);
 
-  // Ctrl+N in the focused pane: the pane that has the focus, and the strip,
-  // tell the reader of the second difference.
+  // The notice of the difference, in view, of no size.
+  const std::vector<QJsonObject> notices = WithRole(tree, "notification");
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0]["name"].toString().toStdString(), first);
+
+  // Ctrl+N in the focused pane: the notice comes into view again with the
+  // second difference, which a screen reader reads out wherever the focus
+  // is; the focused pane and the strip change their descriptions.
   const std::string second = "Difference 2 of 3: line 16 of file 1, line 16 of file 2.";
   QTest::keyClick(Left(), Qt::Key_N, Qt::ControlModifier);
   const auto heard = [&](const char* name) {
@@ -212,7 +218,15 @@ TEST_F(AtSpi, ScreenReaderReadsTheWindowAndHearsTheNextDifference) {
         return true;
     return false;
   };
-  const bool both = reader.WaitFor([&] { return heard("File 1: left.txt") && heard("Connector strip"); }, 15000);
+  const auto announced = [&] {
+    for (const QJsonObject& e : reader.Events())
+      if (e["event"].toString().startsWith("object:state-changed:showing") &&
+          e["role"].toString() == "notification" && e["name"].toString().toStdString() == second)
+        return true;
+    return false;
+  };
+  const bool both =
+      reader.WaitFor([&] { return announced() && heard("File 1: left.txt") && heard("Connector strip"); }, 15000);
   if (!qEnvironmentVariableIsEmpty("MIVRA_PRINT_ATSPI_TREE"))
     for (const QJsonObject& e : reader.Events())
       std::cout << e["event"].toString().toStdString() << " from " << e["role"].toString().toStdString() << " \""

@@ -5,13 +5,14 @@
 
 Finds the application whose process is PID on the accessibility bus of the
 session, listens for name and
-description changes, and prints, one JSON object a line:
+description changes and for objects coming into view, and prints, one JSON object a line:
 
   {"tree": NODE}       the application's tree, NODE being
                        {"name", "role", "description", "states", "children"}
   "ready"              (a JSON string) once the listeners are in place
   {"event": TYPE, "name", "role", "description", "data"}
-                       for every name or description change from then on:
+                       for every such event from then on (a showing change
+                       only when the object comes into view):
                        name, role and description read from the object that
                        sent it, data the event's own data as text
 
@@ -23,8 +24,11 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
+# The changes of name and description, and objects coming into view: a
+# notification that does is what a screen reader reads out at once.
 EVENTS = ("object:property-change:accessible-description",
-          "object:property-change:accessible-name")
+          "object:property-change:accessible-name",
+          "object:state-changed:showing")
 # Deep enough for menus under the menu bar under the frame; a tree that
 # goes deeper is cut there rather than walked for ever.
 MAX_DEPTH = 16
@@ -69,6 +73,8 @@ def main():
 
     def on_event(event):
         source = event.source
+        if event.type.startswith("object:state-changed:showing") and not event.detail1:
+            return
         emit({"event": event.type, "name": source.name, "role": source.getRoleName(),
               "description": source.description, "data": repr(event.any_data)})
 
