@@ -219,8 +219,10 @@ void MyMDIChild::SelectCurrentDiff() {
 }
 
 void MyMDIChild::DescribeForAssistiveTechnology() {
+  // A run that could not open or read a file found nothing to describe.
   const std::string difference =
-      DescribeDifference(CurrentIndex, CurrentDiff ? DiffLines.size() : 0, CurrentLines());
+      Diffs->Succeeded() ? DescribeDifference(CurrentIndex, CurrentDiff ? DiffLines.size() : 0, CurrentLines())
+                         : std::string("Unable to compare.");
   LeftPane->SetAccessibleText(DescribePane(1, LeftPane->GetFileName()).c_str(), difference.c_str());
   RightPane->SetAccessibleText(DescribePane(2, RightPane->GetFileName()).c_str(), difference.c_str());
   StripArea->SetAccessibleText("Connector strip", difference.c_str());

@@ -124,7 +124,8 @@ class MyMDIChild : public TMDIChild {
   // the panes' own pitch, whatever the font system made of the font.
   void ReadLineGeometry();
   // Names the panes and the strip and describes the current difference
-  // in each of them that has a window.
+  // in each of them that has a window ("Unable to compare." after a run
+  // that could not open or read a file).
   void DescribeForAssistiveTechnology();
   void CenterRange(MyEditFile* pane, std::int64_t first, std::int64_t after);
   // The strip's drawing; see ConnectorStrip.cpp.

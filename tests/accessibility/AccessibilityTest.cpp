@@ -122,7 +122,7 @@ TEST_F(Accessibility, PanesAndStripDescribeTheCurrentDifferenceAndFollowIt) {
   EXPECT_EQ(Description(Strip()), "Difference 3 of 3: line 26 of file 1, line 26 of file 2.");
 }
 
-TEST_F(Accessibility, IdenticalFilesAndAnUnreadFileAreSaidSo) {
+TEST_F(Accessibility, IdenticalFilesAnUnreadFileAndAFailedRunAreSaidSo) {
   Open(Write("same1", Lines(3)), Write("same2", Lines(3)));
   EXPECT_EQ(Description(Strip()), "No differences.");
   // A file too big for a pane: the pane stays empty and untitled.
@@ -134,6 +134,16 @@ TEST_F(Accessibility, IdenticalFilesAndAnUnreadFileAreSaidSo) {
   ASSERT_TRUE(driver_.Done());
   ASSERT_NE(Child(), nullptr);
   EXPECT_EQ(Name(Right()), "File 2: (Untitled)");
+
+  // A run that could not open its files: nothing was compared.
+  std::vector<DialogDriver::MessageSeen> seen(4);
+  for (auto& s : seen) driver_.Then(DialogDriver::AcceptMessage(&s));
+  auto* failed = new MyMDIChild(*app_->Client, "", (dir_ / "gone-1").c_str(), (dir_ / "gone-2").c_str());
+  failed->Create();
+  failed->ReportFailedRun();
+  Pump();
+  ASSERT_TRUE(driver_.Done());
+  EXPECT_EQ(Description(failed->GetStripArea()->GetWidget()), "Unable to compare.");
 }
 
 }  // namespace
