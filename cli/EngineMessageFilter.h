@@ -8,7 +8,8 @@
 
 // The engine writes its messages for its window: "\nError: can't open
 // PATH", "\nError: can't read PATH: REASON", "\nError: Out of Memory", each
-// flushed at once, and the last followed by the end of the program. This
+// flushed at once, and the last followed by the end of the run, which
+// fails. This
 // is a stream to give the engine in their place (RunOptions::messages):
 // each message reaches standard error at once as one of the comparer's
 // lines, "mivra-diff: NAME: REASON" or "mivra-diff: memory exhausted", with

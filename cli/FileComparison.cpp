@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "cli/BinaryCheck.h"
@@ -123,6 +124,9 @@ int FileComparison::compare_text(InputFile& one, InputFile& two, const PairNames
   }
   TDiff diff(path[0].c_str(), path[1].c_str(), options);
   std::fflush(messages.stream());
+  // Memory that ran out ends the comparer at once, as it ends GNU diff; the
+  // engine's message has been said.
+  if (diff.RanOutOfMemory()) std::exit(kTrouble);
   if (!diff.Succeeded()) return kTrouble;
   const bool differ = diff.First() != nullptr;
   if (command.brief || !differ) return report(names, differ);

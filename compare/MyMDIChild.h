@@ -21,8 +21,13 @@
 // named by the current difference is read out by a screen reader each time
 // a command shows another difference.
 //
-// Ownership: the window owns its panes, its strip area, their text blocks and module
-// objects, and its TDiff; CurrentDiff points into that list (null exactly
+// Out of memory: the constructor and Create throw std::bad_alloc when
+// memory runs out for the comparison (the engine's run, the window's
+// entries, a pane's text). The constructor then has given back all it took;
+// after Create the window is the caller's to delete.
+//
+// Ownership: the window owns its panes, its strip area and notice, the
+// panes' text blocks and module objects, and its TDiff; CurrentDiff points into that list (null exactly
 // when the list is empty) and CurrentIndex is its place in it. The names
 // given to the constructor are read only while it runs.
 //
@@ -128,6 +133,11 @@ class MyMDIChild : public TMDIChild {
   // that could not open or read a file).
   void DescribeForAssistiveTechnology();
   void CenterRange(MyEditFile* pane, std::int64_t first, std::int64_t after);
+  // The constructor's work, which Release undoes when it throws.
+  void Construct();
+  // Gives back the panes, the list, the window and the text memory; what is
+  // not there is passed over.
+  void Release();
   // The strip's drawing; see ConnectorStrip.cpp.
   void PaintConnectors(TDC& dc);
 

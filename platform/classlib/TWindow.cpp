@@ -7,11 +7,10 @@
 #include <QPaintEvent>
 #include <algorithm>
 #include <cassert>
-#include <string_view>
 
 #include "platform/system/GdiObjects.h"
-#include "platform/widgets/EditControlText.h"
 #include "platform/types/Handles.h"
+#include "platform/widgets/PathText.h"
 #include "platform/classlib/TApplication.h"
 #include "platform/classlib/TDC.h"
 #include "platform/classlib/TFrameWindow.h"
@@ -254,7 +253,7 @@ void TWindow::SetCaption(const char* title) {
   Title = title ? title : "";
   QWidget* w = GetWidget();
   if (!w) return;
-  w->setWindowTitle(QString::fromLocal8Bit(Title.c_str()));
+  w->setWindowTitle(PathText(Title));
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()); sub && sub->widget() == w)
     sub->setWindowTitle(w->windowTitle());
 }
@@ -303,11 +302,7 @@ void TWindow::SetFocus() {
 void TWindow::SetAccessibleText(const char* name, const char* description) {
   QWidget* w = GetWidget();
   if (!w) return;
-  const auto text = [](const char* bytes) {
-    const std::string_view view = bytes ? bytes : "";
-    return IsValidUtf8(view) ? QString::fromUtf8(view.data(), qsizetype(view.size()))
-                             : QString::fromLatin1(view.data(), qsizetype(view.size()));
-  };
+  const auto text = [](const char* bytes) { return PathText(bytes ? bytes : ""); };
   // Only a real change is announced.
   if (const QString n = text(name); w->accessibleName() != n) w->setAccessibleName(n);
   if (const QString d = text(description); w->accessibleDescription() != d) w->setAccessibleDescription(d);

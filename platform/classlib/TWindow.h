@@ -105,7 +105,9 @@ class TWindow : public TEventHandler, public WindowMessageTarget {
 
   // Operations on the window; each needs the window to exist unless it says
   // otherwise.
-  // The caption; before creation it becomes the title Create uses.
+  // The caption; before creation it becomes the title Create uses. Its
+  // bytes read as a path does (platform/widgets/PathText.h): a file's name
+  // that is not UTF-8 shows as Latin-1, as in the panes.
   void SetCaption(const char* title);
   std::string GetCaption() const;
   void Show(int cmdShow);
@@ -116,8 +118,8 @@ class TWindow : public TEventHandler, public WindowMessageTarget {
   bool SetWindowPos(HWND after, int x, int y, int w, int h, UINT flags);
   void SetFocus();
   // What assistive technology (a screen reader, over AT-SPI) reads for the
-  // window: a name and a description (null for none), read as UTF-8 when
-  // they are valid UTF-8 and as Latin-1 otherwise, as the panes read files.
+  // window: a name and a description (null for none), their bytes read as
+  // the caption's are (PathText.h).
   // A change reaches the reader as a name or description change event;
   // the same text again sends nothing.
   void SetAccessibleText(const char* name, const char* description);
