@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "compare/DiffDescription.h"
 #include "compare/DiffGeometry.h"
 #include "compare/MyEditFile.h"
 #include "engine/LineMap.h"
@@ -14,6 +15,7 @@
 #include "engine/TDiff.h"
 #include "platform/resources/CommandIds.h"
 #include "platform/system/GlobalMemory.h"
+#include "platform/classlib/TAccessibleArea.h"
 #include "platform/classlib/TCommandEnabler.h"
 #include "platform/classlib/TModule.h"
 #include "platform/classlib/TWindowDC.h"
@@ -61,6 +63,11 @@ void MyMDIChild::Construct() {
   DisownChild(*LeftPane);
   RightPane = std::make_unique<MyEditFile>(this, 0, nullptr, 0, 0, 0, 0, File2Name, PaneModule[1].get());
   DisownChild(*RightPane);
+  // After the panes, so that their windows are made first.
+  StripArea = std::make_unique<TAccessibleArea>(this);
+  DisownChild(*StripArea);
+  DifferenceNotice = std::make_unique<TAccessibleArea>(this, TAccessibleArea::Notice);
+  DisownChild(*DifferenceNotice);
 
   {
     // The left pane has no window yet: this is the screen's context, whose
@@ -108,6 +115,8 @@ void MyMDIChild::TextBlockFree::operator()(void* block) const { GlobalFree(block
 void MyMDIChild::Release() {
   LeftPane.reset();
   RightPane.reset();
+  StripArea.reset();
+  DifferenceNotice.reset();
   Diffs.reset();
   CurrentDiff = nullptr;
   Destroy();
@@ -159,6 +168,11 @@ void MyMDIChild::EvSize(UINT sizeType, const TSize& size) {
   LeftPane->SetWindowPos(nullptr, 0, 0, PaneWidth, size.cy - 1, SWP_NOZORDER);
   RightPane->SetWindowPos(nullptr, RightPaneX, 0, PaneWidth, size.cy - 1, SWP_NOZORDER);
   ReadLineGeometry();
+  StripArea->SetWindowPos(nullptr, PaneWidth, 0, RightPaneX - PaneWidth, size.cy, SWP_NOZORDER);
+  DifferenceNotice->SetWindowPos(nullptr, PaneWidth, 0, 0, 0, SWP_NOZORDER);
+  // The area's window is made after the panes have selected the first
+  // difference.
+  DescribeForAssistiveTechnology();
   InvalidateStrip();
 }
 
@@ -209,7 +223,19 @@ void MyMDIChild::SelectCurrentDiff() {
     // taller than the view instead of its top.
     SendToPane(side.pane, EM_SETSEL, 1, MAKELONG(WORD(start), WORD(end)));
   }
+  DescribeForAssistiveTechnology();
   InvalidateStrip();
+}
+
+void MyMDIChild::DescribeForAssistiveTechnology() {
+  // A run that could not open or read a file found nothing to describe.
+  const std::string difference =
+      Diffs->Succeeded() ? DescribeDifference(CurrentIndex, CurrentDiff ? DiffLines.size() : 0, CurrentLines())
+                         : std::string("Unable to compare.");
+  LeftPane->SetAccessibleText(DescribePane(1, LeftPane->GetFileName()).c_str(), difference.c_str());
+  RightPane->SetAccessibleText(DescribePane(2, RightPane->GetFileName()).c_str(), difference.c_str());
+  StripArea->SetAccessibleText("Connector strip", difference.c_str());
+  DifferenceNotice->SetAccessibleText(difference.c_str(), nullptr);
 }
 
 void MyMDIChild::CenterRange(MyEditFile* pane, std::int64_t first, std::int64_t after) {
@@ -236,6 +262,7 @@ void MyMDIChild::MoveTo(DiffRec* candidate, std::size_t index) {
   CurrentDiff = candidate;
   CurrentIndex = index;
   SelectCurrentDiff();
+  DifferenceNotice->Announce();
 }
 
 void MyMDIChild::CmNextDiff() { MoveTo(Diffs->Next(CurrentDiff), CurrentIndex + 1); }

@@ -15,19 +15,27 @@
 // files (PaneLines), taken from the run's line maps, and selects, centres
 // and draws from those. The list itself is left as the engine made it.
 //
+// Assistive technology reads each pane as "File 1: NAME" and "File 2: NAME"
+// and the strip as a picture named "Connector strip", and each of the three
+// is described by the current difference (DiffDescription.h). A notice
+// named by the current difference is read out by a screen reader each time
+// a command shows another difference.
+//
 // Out of memory: the constructor and Create throw std::bad_alloc when
 // memory runs out for the comparison (the engine's run, the window's
 // entries, a pane's text). The constructor then has given back all it took;
 // after Create the window is the caller's to delete.
 //
-// Ownership: the window owns its panes, their text blocks and module
-// objects, and its TDiff, each through its unique_ptr and nothing else. The
-// panes are also the window's children (for their windows and the command
-// route), but disowned at once: the child list never deletes them. They go
-// first, then the list, then the window (Destroy), then the modules, then
-// the text blocks; the destructor and a failed constructor both give them
-// back in that order (Release). CurrentDiff points into the list (null
-// exactly when it is empty) and CurrentIndex is its place in it. The names
+// Ownership: the window owns its panes, its strip area and notice, the
+// panes' text blocks and module objects, and its TDiff, each through its
+// unique_ptr and nothing else. The panes, the area and the notice are also
+// the window's children (for their windows and the command route), but
+// disowned at once: the child list never deletes them. They go first (the
+// panes, then the area and the notice), then the list, then the window
+// (Destroy), then the modules, then the text blocks; the destructor and a
+// failed constructor both give them back in that order (Release).
+// CurrentDiff points into the list (null exactly when it is empty) and
+// CurrentIndex is its place in it. The names
 // given to the constructor are read only while it runs.
 //
 // Deletion: a comparison window is deleted one way, by delete on the
@@ -52,6 +60,7 @@
 #include "platform/classlib/TResponseTable.h"
 
 class MyEditFile;
+class TAccessibleArea;
 class TDiff;
 class TModule;
 struct DiffRec;
@@ -66,7 +75,8 @@ class MyMDIChild : public TMDIChild {
   bool Create() override;
 
   // Selects the current difference in every pane whose window exists,
-  // centres it in each and invalidates the strip.
+  // centres it in each, describes it for assistive technology and
+  // invalidates the strip.
   void SelectCurrentDiff();
   // Marks the strip for repainting, its background erased first.
   void InvalidateStrip();
@@ -99,6 +109,10 @@ class MyMDIChild : public TMDIChild {
   const std::vector<PaneLines>& GetPaneLines() const { return DiffLines; }
   MyEditFile* GetLeftPane() const { return LeftPane.get(); }
   MyEditFile* GetRightPane() const { return RightPane.get(); }
+  // The strip's area as assistive technology sees it, over the strip.
+  TAccessibleArea* GetStripArea() const { return StripArea.get(); }
+  // The notice of the current difference (of no size, at the strip).
+  TAccessibleArea* GetDifferenceNotice() const { return DifferenceNotice.get(); }
   int GetLineHeight() const { return LineHeight; }
   int GetPaneWidth() const { return PaneWidth; }
   int GetRightPaneX() const { return RightPaneX; }
@@ -131,6 +145,10 @@ class MyMDIChild : public TMDIChild {
   // once they have windows: the strip and the centring then measure with
   // the panes' own pitch, whatever the font system made of the font.
   void ReadLineGeometry();
+  // Names the panes and the strip and describes the current difference
+  // in each of them that has a window ("Unable to compare." after a run
+  // that could not open or read a file).
+  void DescribeForAssistiveTechnology();
   void CenterRange(MyEditFile* pane, std::int64_t first, std::int64_t after);
   // The constructor's work, which Release undoes when it throws.
   void Construct();
@@ -147,6 +165,8 @@ class MyMDIChild : public TMDIChild {
 
   std::unique_ptr<MyEditFile> LeftPane;
   std::unique_ptr<MyEditFile> RightPane;
+  std::unique_ptr<TAccessibleArea> StripArea;
+  std::unique_ptr<TAccessibleArea> DifferenceNotice;
   const char* File1Name;
   const char* File2Name;
   std::unique_ptr<TDiff> Diffs;
