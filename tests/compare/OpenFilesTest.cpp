@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "tests/compare/CompareFixture.h"
+#include "tests/qtmain/MovePointer.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST_F(OpenFiles, NamesNotInUtf8AndWithQuotesAreCompared) {
   // dialog do: Latin-1 where the bytes are not UTF-8.
   const QString shown2 = QString::fromStdString(dir_.string()) + QString::fromUtf8("/r\u00e9sum\u00e9 \"2\".txt");
   EXPECT_EQ(ChildFrame()->windowTitle(), shown2);
-  QTest::mouseMove(Left()->viewport(), QPoint(20, 20));
+  mivra_test::MovePointer(Left()->viewport(), QPoint(20, 20));
   Pump();
   EXPECT_EQ(Status(), one);
   const auto* label = app_->StatusBar->GetWidget()->findChild<QLabel*>();
