@@ -49,7 +49,7 @@ chroot_show_processes() {
 
 # Stops the processes still running in ROOT: TERM, up to 5 s, then KILL.
 chroot_stop_processes() {
-  local pids i
+  local pids
   pids=$(chroot_processes "$1")
   [[ -z "$pids" ]] && return 0
   # shellcheck disable=SC2086 # one id a word
