@@ -21,6 +21,7 @@ void MyMDIChild::Paint(TDC& dc, bool, TRect&) {
 void MyMDIChild::PaintConnectors(TDC& dc) {
   const int fv1 = int(SendMessage(LeftPane->HWindow, EM_GETFIRSTVISIBLELINE, 0, 0));
   const int fv2 = int(SendMessage(RightPane->HWindow, EM_GETFIRSTVISIBLELINE, 0, 0));
+  ReadLineGeometry();
   const int rows = ClientHeight / LineHeight;
 
   // The records in list order, each with its lines in the panes.
@@ -41,7 +42,8 @@ void MyMDIChild::PaintConnectors(TDC& dc) {
   // bands: the current one is drawn last, so that it shows whole.
   const auto fill = [&](const PaneLines& l, HBRUSH brush) {
     const ConnectorPolygon polygon = CutToPointRange(
-        ConnectorCorners(l.before1, l.after1, l.before2, l.after2, fv1, fv2, LineHeight, PaneWidth, RightPaneX));
+        ConnectorCorners(l.before1, l.after1, l.before2, l.after2, fv1, fv2, LineHeight, PaneWidth, RightPaneX,
+                         TextTop[0], TextTop[1]));
     // None of it within the rows a point holds: nothing that could be seen.
     if (polygon.count < 3) return true;
     HRGN region = CreatePolygonRgn(polygon.points.data(), polygon.count, ALTERNATE);

@@ -34,18 +34,18 @@ constexpr std::int64_t kPointMax = std::numeric_limits<LONG>::max();
 std::array<ConnectorPoint, 4> ConnectorCorners(std::int64_t before1, std::int64_t after1,
                                                std::int64_t before2, std::int64_t after2,
                                                std::int64_t fv1, std::int64_t fv2, int lineHeight,
-                                               int leftX, int rightX) {
+                                               int leftX, int rightX, int top1, int top2) {
   const std::int64_t h = std::int64_t(lineHeight) + 1;
-  const auto y = [h](std::int64_t lines) {
+  const auto y = [h](std::int64_t lines, int top) {
     std::int64_t pixels;
     if (__builtin_mul_overflow(h, lines, &pixels) || pixels > kFarthestCorner || pixels < -kFarthestCorner)
       pixels = (lines < 0) == (h < 0) ? kFarthestCorner : -kFarthestCorner;
-    return pixels - 1;
+    return pixels + top - 1;
   };
-  return {{{leftX, y(before1 - fv1)},
-           {leftX, y(after1 - fv1 - 1)},
-           {rightX, y(after2 - fv2 - 1)},
-           {rightX, y(before2 - fv2)}}};
+  return {{{leftX, y(before1 - fv1, top1)},
+           {leftX, y(after1 - fv1 - 1, top1)},
+           {rightX, y(after2 - fv2 - 1, top2)},
+           {rightX, y(before2 - fv2, top2)}}};
 }
 
 // Sutherland-Hodgman against the two rows that bound the POINT range, on

@@ -31,16 +31,19 @@ struct ConnectorPoint {
 
 // The four corners of a difference's connector, in drawing order: left top,
 // left bottom, right bottom, right top. Lines lie lineHeight + 1 pixels apart
-// from each pane's first visible line, and each corner lies one pixel above
-// the top of the line it stands at. fv1, fv2: the panes' first visible lines;
-// leftX, rightX: the strip's left and right edges (PaneWidth, RightPaneX).
+// from each pane's first visible line, whose top is at y top1 (top2) in the
+// window, and each corner lies one pixel above the top of the line it stands
+// at. fv1, fv2: the panes' first visible lines; leftX, rightX: the strip's
+// left and right edges (PaneWidth, RightPaneX). top1, top2: where the panes
+// draw their first visible lines (TEdit::GetLineGeometry), inside the
+// border that sits above the text.
 // Exact in 64 bits for lines up to 2^62 / (lineHeight + 1) away from the
 // view; corners farther than that stay at +-2^62, which moves no pixel of
 // the band on any screen (see CutToPointRange).
 std::array<ConnectorPoint, 4> ConnectorCorners(std::int64_t before1, std::int64_t after1,
                                                std::int64_t before2, std::int64_t after2,
                                                std::int64_t fv1, std::int64_t fv2, int lineHeight,
-                                               int leftX, int rightX);
+                                               int leftX, int rightX, int top1, int top2);
 
 // A connector as a polygon of POINTs: count of them, at most 8.
 struct ConnectorPolygon {

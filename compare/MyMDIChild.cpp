@@ -52,7 +52,8 @@ MyMDIChild::MyMDIChild(TMDIClient& parent, const char* title, const char* file1,
 
   {
     // The left pane has no window yet: this is the screen's context, whose
-    // font is the system font the panes show their text in.
+    // font is the one the panes show their text in. Once the panes have
+    // windows, ReadLineGeometry takes the height from what they draw.
     TWindowDC dc(LeftPane->HWindow);
     TEXTMETRIC tm;
     LineHeight = dc.GetTextMetrics(tm) ? tm.tmHeight + tm.tmExternalLeading : kFallbackLineHeight;
@@ -148,6 +149,7 @@ void MyMDIChild::EvSize(UINT sizeType, const TSize& size) {
   PaneWidth = (size.cx * 6) / 13;
   LeftPane->SetWindowPos(nullptr, 0, 0, PaneWidth, size.cy - 1, SWP_NOZORDER);
   RightPane->SetWindowPos(nullptr, RightPaneX, 0, PaneWidth, size.cy - 1, SWP_NOZORDER);
+  ReadLineGeometry();
   InvalidateStrip();
 }
 
@@ -166,7 +168,19 @@ MyMDIChild::PaneLines MyMDIChild::CurrentLines() const {
   return DiffLines[CurrentIndex];
 }
 
+void MyMDIChild::ReadLineGeometry() {
+  const MyEditFile* panes[] = {LeftPane, RightPane};
+  for (int k = 0; k < 2; ++k) {
+    const TEdit::TLineGeometry g = panes[k]->GetLineGeometry();
+    if (g.Pitch <= 0) continue;
+    // Both panes show the same font; the left one's pitch is the window's.
+    if (k == 0) LineHeight = g.Pitch - 1;
+    TextTop[k] = g.FirstLineTop;
+  }
+}
+
 void MyMDIChild::SelectCurrentDiff() {
+  ReadLineGeometry();
   const PaneLines lines = CurrentLines();
   CenterRange(LeftPane, lines.before1, lines.after1);
   CenterRange(RightPane, lines.before2, lines.after2);

@@ -107,6 +107,10 @@ class MyMDIChild : public TMDIChild {
   // The current record's lines; all 0 when there is none.
   PaneLines CurrentLines() const;
 
+  // Takes LineHeight and TextTop from the panes as they draw their lines,
+  // once they have windows: the strip and the centring then measure with
+  // the panes' own pitch, whatever the font system made of the font.
+  void ReadLineGeometry();
   void CenterRange(MyEditFile* pane, std::int64_t first, std::int64_t after);
   // The strip's drawing; see ConnectorStrip.cpp.
   void PaintConnectors(TDC& dc);
@@ -117,6 +121,9 @@ class MyMDIChild : public TMDIChild {
   const char* File2Name;
   TDiff* Diffs = nullptr;
   int LineHeight = 8;
+  // The y of each pane's first visible line's top in the client area, left
+  // first: just inside the pane's border (ReadLineGeometry).
+  int TextTop[2] = {0, 0};
   int ClientHeight = 0;
   int PaneWidth = 0;
   int RightPaneX = 0;

@@ -7,6 +7,7 @@
 #include <cassert>
 #include <string>
 
+#include "platform/widgets/ProgramFonts.h"
 #include "platform/widgets/SharedTitleBarIconStyle.h"
 #include "platform/classlib/TFrameWindow.h"
 
@@ -49,6 +50,7 @@ TApplication::TApplication(const char* name) : TModule(name), System(new TApplic
   mallopt(M_MMAP_THRESHOLD, kOwnPagesFrom);
 #endif
   InstallSharedTitleBarIconStyle();
+  program_fonts::InstallInterfaceFont();
 }
 
 TApplication::~TApplication() {

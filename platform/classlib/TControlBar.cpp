@@ -10,6 +10,7 @@
 
 #include "platform/widgets/GadgetButton.h"
 #include "platform/widgets/GadgetStrip.h"
+#include "platform/widgets/ProgramFonts.h"
 #include "platform/resources/Resources.h"
 #include "platform/classlib/TButtonGadget.h"
 #include "platform/classlib/TCommandEnabler.h"
@@ -41,11 +42,7 @@ QStyle* gadgetStyle() {
 }
 
 QFont QtFontOf(const TGadgetWindowFont& f) {
-  QFont font(QString::fromLatin1(f.GetFaceName()));
-  font.setPointSize(f.GetPointSize());
-  font.setBold(f.IsBold());
-  font.setItalic(f.IsItalic());
-  return font;
+  return program_fonts::FaceFont(QString::fromLatin1(f.GetFaceName()), f.GetPointSize(), f.IsBold(), f.IsItalic());
 }
 
 }  // namespace

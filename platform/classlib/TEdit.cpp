@@ -49,3 +49,9 @@ QWidget* TEdit::CreateWidget(QWidget* parentWidget) {
 }
 
 EditControl* TEdit::Control() const { return qobject_cast<EditControl*>(GetWidget()); }
+
+TEdit::TLineGeometry TEdit::GetLineGeometry() const {
+  const EditControl* edit = Control();
+  if (!edit) return {};
+  return {edit->LinePitch(), edit->y() + edit->FirstLineTop()};
+}

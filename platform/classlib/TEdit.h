@@ -27,6 +27,17 @@ class TEdit : public TWindow {
 
   QWidget* CreateWidget(QWidget* parentWidget) override;
 
+  // Where the control draws its lines, for a parent that draws beside them:
+  // Pitch, the distance between the tops of two lines, and FirstLineTop,
+  // the y of the first visible line's top in the parent's client
+  // coordinates. Read from the control as it paints; both 0 while the
+  // window does not exist.
+  struct TLineGeometry {
+    int Pitch = 0;
+    int FirstLineTop = 0;
+  };
+  TLineGeometry GetLineGeometry() const;
+
  protected:
   // The control while the window exists, else null.
   EditControl* Control() const;

@@ -6,6 +6,7 @@
 #include <cassert>
 
 #include "platform/resources/CommandIds.h"
+#include "platform/widgets/ProgramFonts.h"
 
 // The bar's widget: a Qt status bar whose one permanent child, the message
 // label, stretches across it. Qt's own temporary messages are never used.
@@ -46,11 +47,8 @@ TStatusBar::~TStatusBar() {
 
 QWidget* TStatusBar::CreateWidget(QWidget* parentWidget) {
   auto* bar = new TStatusBarWidget(parentWidget, this);
-  QFont font(QString::fromLatin1(Font.GetFaceName()));
-  font.setPointSize(Font.GetPointSize());
-  font.setBold(Font.IsBold());
-  font.setItalic(Font.IsItalic());
-  bar->setFont(font);
+  bar->setFont(program_fonts::FaceFont(QString::fromLatin1(Font.GetFaceName()), Font.GetPointSize(), Font.IsBold(),
+                                       Font.IsItalic()));
   switch (BorderStyle) {
     case TGadget::Recessed: bar->Message->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
     case TGadget::Raised: bar->Message->setFrameStyle(QFrame::Panel | QFrame::Raised); break;

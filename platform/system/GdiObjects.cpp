@@ -1,11 +1,11 @@
 #include "platform/system/GdiObjects.h"
 
-#include <QFontDatabase>
 #include <cstdint>
 #include <map>
 #include <unordered_map>
 
 #include "platform/types/Handles.h"
+#include "platform/widgets/ProgramFonts.h"
 
 namespace {
 struct Table {
@@ -50,7 +50,7 @@ TDeviceContext::TDeviceContext(QWidget* widget, QPainter* painter, Origin origin
       Window(window),
       Widget(widget),
       Painter(painter),
-      Font(QFontDatabase::systemFont(QFontDatabase::FixedFont)),
+      Font(program_fonts::PaneFont()),
       Number(reinterpret_cast<HDC>(table().next++)) {
   table().contexts.emplace(reinterpret_cast<std::uintptr_t>(Number), this);
 }

@@ -1,6 +1,8 @@
 #include "platform/widgets/DialogUnits.h"
 
 #include <QFontMetrics>
+
+#include "platform/widgets/ProgramFonts.h"
 #include <cassert>
 
 namespace {
@@ -21,8 +23,7 @@ int MulDivRounded(int value, int numerator, int denominator) {
 
 }  // namespace
 
-DialogUnits::DialogUnits(const QString& face, int points) : font_(face, points) {
-  font_.setStyleHint(QFont::SansSerif);
+DialogUnits::DialogUnits(const QString& face, int points) : font_(program_fonts::FaceFont(face, points)) {
   QFontMetrics metrics(font_);
   baseX_ = (metrics.horizontalAdvance(QString::fromLatin1(kAlphabet)) + kAlphabetLength / 2) /
            kAlphabetLength;

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include <QAbstractSlider>
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QPainter>
@@ -18,6 +17,7 @@
 
 #include "platform/widgets/EditControlLayout.h"
 #include "platform/widgets/EditControlText.h"
+#include "platform/widgets/ProgramFonts.h"
 #include "platform/widgets/SharedPaletteScrollBar.h"
 
 namespace {
@@ -70,7 +70,7 @@ EditControl::EditControl(QWidget* parent) : QPlainTextEdit(parent) {
   setBackgroundRole(QPalette::Base);
   setAutoFillBackground(true);
 
-  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  setFont(program_fonts::PaneFont());
   ApplyFont();
   ApplyPalette();
 
@@ -107,6 +107,11 @@ int EditControl::LineHeightOf(const QFont& font) {
 int EditControl::LinePitch() const { return layout_->pitch(); }
 
 int EditControl::FirstVisibleLine() const { return firstVisibleBlock().blockNumber(); }
+
+int EditControl::FirstLineTop() const {
+  const QRectF block = blockBoundingGeometry(firstVisibleBlock()).translated(contentOffset());
+  return viewport()->y() + qRound(block.top());
+}
 
 void EditControl::SetFileBytes(std::string_view bytes) {
   setPlainText(EditDisplayText(bytes));

@@ -5,7 +5,7 @@
 // 16-bit Windows meaning through WindowMessageTarget.
 //
 // What it shows:
-//  - the fixed-width system font, no wrapping, one text line per line of
+//  - the panes' font (program_fonts::PaneFont), no wrapping, one text line per line of
 //    the file (see EditControlText.h for how bytes become lines);
 //  - a one-pixel border on all four sides (WS_BORDER);
 //  - lines exactly LinePitch() = LineHeight + 1 pixels apart, LineHeight being
@@ -53,6 +53,12 @@ class EditControl : public QPlainTextEdit, public WindowMessageTarget {
   static int LineHeightOf(const QFont& font);
   // The distance between the tops of two successive lines.
   int LinePitch() const;
+  // The y of the first visible line's top, in the control's own coordinates:
+  // the row just inside the border while the view is scrolled by whole lines.
+  // What the control paints is the measure: windows that draw beside the
+  // lines (the connector strip) take the lines' places from here and from
+  // LinePitch, never from a font of their own.
+  int FirstLineTop() const;
 
   // Replaces the whole text by what a file of these bytes shows; the caret
   // goes to the start, the view to the top, and the undo history is dropped.

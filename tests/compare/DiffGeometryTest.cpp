@@ -69,10 +69,15 @@ TEST(ConnectorCorners, Cases) {
     std::int64_t b1, a1, b2, a2, fv1, fv2;
     int lineHeight, leftX, rightX;
     const char* corners;
+    int top1 = 0, top2 = 0;
   } cases[] = {
       // Three lines of the left pane to a point of the right one.
       {"worked example", 100, 104, 95, 96, 90, 85, 16, 461, 538,
        "(461,169)(461,220)(538,169)(538,169)"},
+      // The same with the panes' first lines drawn below their borders, at
+      // y 1 and 3: each side moves down with its own pane's lines.
+      {"text below the borders", 100, 104, 95, 96, 90, 85, 16, 461, 538,
+       "(461,170)(461,221)(538,172)(538,172)", 1, 3},
       // Lines only in file 2: the left side is a point above line 4.
       {"inserted lines", 3, 4, 3, 6, 0, 0, 16, 10, 20, "(10,50)(10,50)(20,84)(20,50)"},
       // Starting above the view: the top corner lies above the strip.
@@ -97,7 +102,7 @@ TEST(ConnectorCorners, Cases) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Dump(ConnectorCorners(c.b1, c.a1, c.b2, c.a2, c.fv1, c.fv2, c.lineHeight, c.leftX,
-                                    c.rightX)),
+                                    c.rightX, c.top1, c.top2)),
               c.corners)
         << c.what;
   }
@@ -132,7 +137,7 @@ TEST(CutToPointRange, CutsWhereTheEdgesLeaveThePointRange) {
 // with near corners; moving the far corners into the range instead would
 // halve the slope.
 TEST(CutToPointRange, TheBandKeepsItsSlope) {
-  const auto corners = ConnectorCorners(0, 6, 2000000000, 2000000006, 0, 0, 1, 0, 2000000000);
+  const auto corners = ConnectorCorners(0, 6, 2000000000, 2000000006, 0, 0, 1, 0, 2000000000, 0, 0);
   ASSERT_EQ(Dump(corners), "(0,-1)(0,9)(2000000000,4000000009)(2000000000,3999999999)");
   const ConnectorPolygon cut = CutToPointRange(corners);
   HRGN region = CreatePolygonRgn(cut.points.data(), cut.count, ALTERNATE);

@@ -1,4 +1,6 @@
 // The connector strip, checked on what the comparison window paints.
+#include <cmath>
+
 #include <QPaintEvent>
 
 #include "compare/DiffGeometry.h"
@@ -42,8 +44,8 @@ class Strip : public CompareFixture {
   }
   std::array<ConnectorPoint, 4> Corners(const std::array<int, 4>& r) const {
     return ConnectorCorners(r[0], r[1], r[2], r[3], FirstVisible(Left()), FirstVisible(Right()),
-                            Child()->GetLineHeight(), Child()->GetPaneWidth(),
-                            Child()->GetRightPaneX());
+                            Child()->GetLineHeight(), Child()->GetPaneWidth(), Child()->GetRightPaneX(),
+                            LineTop(Left(), FirstVisible(Left())), LineTop(Right(), FirstVisible(Right())));
   }
   // The band of record r at the strip's left edge (column PaneWidth) and
   // right edge (RightPaneX - 1): its rows, from the grab, as [first, last].
@@ -208,6 +210,73 @@ TEST_F(Strip, AtEveryRatioTheStripAndThePaneEdgesAreWholeLogicalPixels) {
         << area.what << ": device pixels not of their logical pixel's colour, of " << device.width() << "x"
         << device.height();
   }
+}
+
+// Far down the view, where a pitch that differs from the pane's by a pixel
+// would have moved a band by a whole line: each band's top and bottom rows
+// lie, within a device pixel, one pixel above the top of the first line of
+// its difference and of the first line after it, as the pane draws them.
+// At the last difference of a 120-line file, with single-line changes every
+// seventh line, one-sided ones among them, so that the panes' first lines
+// differ and several bands are in view below the 17th visible line.
+TEST_F(Strip, BandTopsAndBottomsMeetThePanesLinesFarDown) {
+  std::string a, b;
+  for (int i = 0; i < 120; ++i) {
+    const std::string line = "line " + std::to_string(i) + "\n";
+    a += line;
+    if (i % 7 == 6) b += "changed " + std::to_string(i) + "\n";
+    else if (i != 55) b += line;
+    if (i == 90) b += "added\n";
+  }
+  Open(Write("a", a), Write("b", b));
+  Command(CM_LASTDIFF);
+  const QImage img = Grab("strip-far-down");
+  const double ratio = img.devicePixelRatio();
+  const int deviceHeight = img.height();
+  const auto red = [&](int x, int y) { return (img.pixel(x, y) | 0xFF000000u) == qRgb(255, 0, 0); };
+  const auto black = [&](int x, int y) { return (img.pixel(x, y) | 0xFF000000u) == qRgb(0, 0, 0); };
+
+  int farBands = 0;
+  for (const auto& r : Shown()) {
+    const struct {
+      const EditControl* pane;
+      int before, after;
+      int deviceX;  // the device column beside the corners: the strip's first or last
+    } sides[] = {{Left(), r[0], r[1], int(std::ceil(Child()->GetPaneWidth() * ratio))},
+                 {Right(), r[2], r[3], int(Child()->GetRightPaneX() * ratio) - 1}};
+    for (const auto& side : sides) {
+      if (side.after - 1 == side.before) continue;  // a triangle's point
+      const int fv = FirstVisible(side.pane);
+      if (side.before < fv || side.after - 1 - fv >= Child()->GetWidget()->height() / side.pane->LinePitch() - 1)
+        continue;  // not wholly in view
+      // Where the rule puts the corners, against the lines as painted.
+      const double top = (LineTop(side.pane, side.before) - 1) * ratio;
+      const double bottom = (LineTop(side.pane, side.after - 1) - 1) * ratio;
+      const int x = side.deviceX;
+      const int mid = int((top + bottom) / 2);
+      ASSERT_TRUE(red(x, mid) || black(x, mid)) << "no band at device row " << mid << " for " << r[0];
+      const bool isRed = red(x, mid);
+      const auto same = [&](int y) { return y >= 0 && y < deviceHeight && (isRed ? red(x, y) : black(x, y)); };
+      int first = mid, last = mid;
+      while (same(first - 1)) --first;
+      while (same(last + 1)) ++last;
+      const std::string what = "difference at line " + std::to_string(side.before) + " of the " +
+                               (side.pane == Left() ? "left" : "right") + " pane, view row " +
+                               std::to_string(side.before - fv) + ", ratio " + std::to_string(ratio) +
+                               ": rows " + std::to_string(first) + "-" + std::to_string(last) + " at x " +
+                               std::to_string(x) + ", corners at " + std::to_string(top) + " and " +
+                               std::to_string(bottom);
+      // A band whose sides stand on different view rows slopes: its edge
+      // crosses the column beside the corner, and the column's rows may lie
+      // up to a logical pixel from the corner's.
+      const bool sloped = side.before - fv != (side.pane == Left() ? r[2] - FirstVisible(Right()) : r[0] - FirstVisible(Left()));
+      const double near = sloped ? ratio + 1 : 1;
+      EXPECT_NEAR(first, top, near) << what;
+      EXPECT_NEAR(last + 1, bottom, near) << what;
+      if (side.before - fv >= 16) ++farBands;
+    }
+  }
+  EXPECT_GE(farBands, 2) << "bands checked from the 17th visible line down";
 }
 
 TEST_F(Strip, OneSidedDifferencesAreTriangles) {

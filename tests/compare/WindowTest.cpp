@@ -1,6 +1,9 @@
 // The comparison window: layout, selection and centring, navigation.
+#include <QFontInfo>
 #include <QToolButton>
 
+#include "compare/DiffGeometry.h"
+#include "platform/widgets/ProgramFonts.h"
 #include "tests/compare/CompareFixture.h"
 #include "tests/compare/LongLinePairs.h"
 
@@ -43,6 +46,26 @@ TEST_F(Layout, PanesTakeSixAndSevenThirteenthsOfAnyWidth) {
   }
 }
 
+// Every text of the window is in a family the program names, not in what the
+// machine's fontconfig ranks first for "monospace" or "sans-serif": the same
+// face on every machine that has the package's fonts (scripts/test runs
+// these tests again under fontconfig set-ups that rank other faces first).
+TEST_F(Layout, EveryTextIsInTheProgramsOwnFamilies) {
+  Open(Write("a", "one\n"), Write("b", "two\n"));
+  const struct {
+    const char* what;
+    QFont font;
+    const char* family;
+  } cases[] = {
+      {"left pane", Left()->font(), program_fonts::kMonospaceFamily},
+      {"right pane", Right()->font(), program_fonts::kMonospaceFamily},
+      {"status bar", app_->StatusBar->GetWidget()->font(), program_fonts::kInterfaceFamily},
+      {"toolbar", app_->ControlBar->GetWidget()->font(), program_fonts::kInterfaceFamily},
+      {"menus and Qt's dialogs", QApplication::font(), program_fonts::kInterfaceFamily},
+  };
+  for (const auto& c : cases) EXPECT_EQ(QFontInfo(c.font).family(), QString::fromLatin1(c.family)) << c.what;
+}
+
 TEST_F(Selection, FirstSelectionComesBeforeAnySizeAndPutsTheLineAboveOnTop) {
   auto [a, b] = Pair(300, {150, 151});
   Open(Write("a", a), Write("b", b));
@@ -63,26 +86,28 @@ TEST_F(Selection, CommandsCentreWithTheRealClientHeight) {
   const int clientHeight = Child()->GetWidget()->height();
   const int lineHeight = Child()->GetLineHeight();
   const int lines = int(Send(Child()->GetLeftPane(), EM_GETLINECOUNT));
-
-  // A view of 36 rows. Centring puts the block's middle line on row 18:
-  // line 151 (counted from 1) of the block 151-152, so that line 134 is on
-  // row 1 and the first visible line, counted from 0, is 133; then line 381
-  // of the block 381.
-  ASSERT_EQ(clientHeight / lineHeight, 36);
   ASSERT_EQ(lines, 401);
-  const int expectedFirstVisible[] = {133, 363};
+  // The window measures with the pitch the pane draws with, whatever face
+  // and size the machine's fonts gave it; the view's rows follow from the
+  // real client height. The premise: room enough to centre a block of two
+  // lines with lines to spare on either side.
+  ASSERT_EQ(lineHeight + 1, Left()->LinePitch());
+  const int rows = clientHeight / lineHeight;
+  ASSERT_GE(rows, 10) << "a client area of " << clientHeight << " pixels at line height " << lineHeight;
+
   for (int step = 0; step < 2; ++step) {
     const auto next = Records()[std::size_t(step + 1)];
+    const int before = FirstVisible(Left());
+    const std::int64_t expected =
+        before + CenterRangeDelta(before, lines, clientHeight, lineHeight, next[0], next[1]);
     Command(CM_NEXTDIFF);
-    const int expected = expectedFirstVisible[step];
-    EXPECT_EQ(FirstVisible(Left()), expected) << "step " << step;
-    EXPECT_EQ(FirstVisible(Right()), expected) << "step " << step;
+    EXPECT_EQ(FirstVisible(Left()), expected) << "step " << step << ", " << rows << " rows";
+    EXPECT_EQ(FirstVisible(Right()), expected) << "step " << step << ", " << rows << " rows";
     EXPECT_EQ(Sel(Left()), std::to_string(LineStart(Left(), next[0])) + "-" +
                                std::to_string(LineStart(Left(), next[1] - 1)));
   }
   // The middle difference sits in the middle of the view.
   Command(CM_PREVDIFF);
-  const int rows = clientHeight / lineHeight;
   EXPECT_NEAR(150 - FirstVisible(Left()), rows / 2, 2);
 }
 

@@ -1,7 +1,6 @@
 // GDI brushes in the handle table, the failure switch, text metrics.
 #include <gtest/gtest.h>
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPolygon>
 #include <QRegion>
@@ -11,6 +10,7 @@
 #include "platform/classlib/TWindowDC.h"
 #include "platform/system/WinGdi.h"
 #include "platform/system/WinRegions.h"
+#include "platform/widgets/ProgramFonts.h"
 
 namespace {
 
@@ -68,12 +68,12 @@ TEST_F(Gdi, ArmedFailureHitsExactlyTheChosenCall) {
   DeleteObject(fine);
 }
 
-TEST_F(Gdi, ScreenContextMeasuresTheFixedSystemFont) {
+TEST_F(Gdi, ScreenContextMeasuresThePanesFont) {
   TWindowDC dc(nullptr);
   ASSERT_TRUE(dc.GetHDC());
   TEXTMETRIC tm{};
   ASSERT_TRUE(dc.GetTextMetrics(tm));
-  QFontMetrics fm(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  QFontMetrics fm(program_fonts::PaneFont());
   EXPECT_EQ(tm.tmHeight, fm.ascent() + fm.descent());
   EXPECT_EQ(tm.tmAscent, fm.ascent());
   EXPECT_EQ(tm.tmExternalLeading, std::max(fm.leading(), 0));
