@@ -22,6 +22,14 @@ TMDIChild* TMDIClient::GetActiveMDIChild() const {
   // currentSubWindow, not activeSubWindow: the latter is null while a dialog
   // or message box has the focus, and the child is still the active one.
   QMdiSubWindow* sub = area->currentSubWindow();
+  // While the frame's activation is still on its way from the window system
+  // (a Wayland compositor gives the focus back after a dialog a moment
+  // later), the area reports no current child although one was active and
+  // will be again: the one activated last is the active child.
+  if (!sub) {
+    const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    if (!history.isEmpty()) sub = history.last();
+  }
   if (!sub || sub->isHidden()) return nullptr;
   return dynamic_cast<TMDIChild*>(TWindow::FromWidget(sub->widget()));
 }

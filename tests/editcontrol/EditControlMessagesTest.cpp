@@ -158,7 +158,13 @@ TEST_F(EditControlMessages, AcceleratorsWinOverTheControl) {
   // No window manager gives a new window the focus on an X server of its own.
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  // A Wayland compositor decides the focus itself, and a client cannot ask
+  // for it: the premise of this test, a window with the keyboard, may not
+  // hold there.
+  (void)QTest::qWaitForWindowActive(&window);
+  if (!window.isActiveWindow() && QGuiApplication::platformName() == QLatin1String("wayland"))
+    GTEST_SKIP() << "the compositor gave the new window no keyboard focus";
+  ASSERT_TRUE(window.isActiveWindow());
   edit->setFocus();
   edit->selectAll();
   QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);

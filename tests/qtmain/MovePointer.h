@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QObject>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 namespace mivra_test {
 
@@ -22,7 +24,17 @@ constexpr int kPointerWaitMs = 2000;
 // event a little later, so a test that looked right after QTest::mouseMove
 // would see the state from before the move. A move to where the pointer
 // already is delivers nothing and returns at once.
+//
+// A Wayland client cannot move the pointer (the compositor owns it): there
+// the move is delivered to the window as the compositor would deliver it,
+// through Qt's window-system input, and arrives at once.
 inline void MovePointer(QWidget* w, QPoint at) {
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+    QWidget* top = w->window();
+    QTest::mouseMove(top->windowHandle(), w->mapTo(top, at));
+    QApplication::processEvents();
+    return;
+  }
   const QPoint global = w->mapToGlobal(at);
   if (QCursor::pos() == global) {
     QApplication::processEvents();
