@@ -16,10 +16,20 @@ struct CommandLine {
   long context = 0;
   bool brief = false;             // -q: only whether the files differ
   bool report_identical = false;  // -s: say so when they do not
+  bool text = false;              // -a: binary files compared as text too
+  bool recursive = false;         // -r: subdirectories compared too
+  bool new_file = false;          // -N: an absent file read as empty
+  // -L: the names shown for file 1 and file 2 in place of theirs; at most two.
+  std::vector<std::string> labels;
+  enum class Colour { Never, Always, Auto };
+  Colour colour = Colour::Never;  // --color
   bool help = false;
   bool version = false;
   // The operands as given; "-" is standard input.
   std::string names[2];
+  // The options as given, each option argument a word of its own, as the
+  // command line printed before each pair of files in trees repeats them.
+  std::vector<std::string> option_words;
 };
 
 // Reads the options and the two operands from argv, in the manner of GNU

@@ -6,7 +6,9 @@ namespace {
 
 bool needs_quotes(unsigned char c) { return c < 0x20 || c == ' ' || c == '"' || c == '\\' || c >= 0x80; }
 
-std::string quoted_name(const std::string& name) {
+}  // namespace
+
+std::string quoted_file_name(const std::string& name) {
   bool quote = false;
   for (unsigned char c : name) quote = quote || needs_quotes(c);
   if (!quote) return name;
@@ -38,8 +40,6 @@ std::string quoted_name(const std::string& name) {
   return out + "\"";
 }
 
-}  // namespace
-
 std::string file_label(const std::string& name, const timespec& modified) {
   std::tm local{};
   localtime_r(&modified.tv_sec, &local);
@@ -48,5 +48,5 @@ std::string file_label(const std::string& name, const timespec& modified) {
   std::strftime(zone, sizeof zone, "%z", &local);
   char text[96];
   std::snprintf(text, sizeof text, "%s.%09ld %s", when, static_cast<long>(modified.tv_nsec), zone);
-  return quoted_name(name) + "\t" + text;
+  return quoted_file_name(name) + "\t" + text;
 }

@@ -9,3 +9,7 @@
 // a control character, a double quote, a backslash or a byte from 0x80 up is
 // written in double quotes with C's escapes (\t, \n, \", \\, \ooo ...).
 std::string file_label(const std::string& name, const timespec& modified);
+
+// name quoted as above, without the time: as the command line printed
+// before each pair of files in trees names them.
+std::string quoted_file_name(const std::string& name);

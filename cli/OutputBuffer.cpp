@@ -3,6 +3,8 @@
 #include <cstring>
 
 void OutputBuffer::put(const char* bytes, std::size_t n) {
+  // An empty view (a colour that is off) may have no bytes at all.
+  if (n == 0) return;
   if (n > sizeof buffer - used) {
     flush();
     if (n > sizeof buffer) {
@@ -33,6 +35,31 @@ void OutputBuffer::put_lines(std::string_view marker, std::string_view bytes) {
     if (!feed) put("\n\\ No newline at end of file\n");
     bytes.remove_prefix(length);
   }
+}
+
+void OutputBuffer::put_lines(std::string_view marker, std::string_view bytes, std::string_view colour,
+                             std::string_view reset) {
+  if (colour.empty()) {
+    put_lines(marker, bytes);
+    return;
+  }
+  while (!bytes.empty()) {
+    const std::size_t feed = bytes.find('\n');
+    const std::size_t length = feed == std::string_view::npos ? bytes.size() : feed;
+    put(colour);
+    put(marker);
+    put(bytes.data(), length);
+    put(reset);
+    put(feed == std::string_view::npos ? "\n\\ No newline at end of file\n" : "\n");
+    bytes.remove_prefix(feed == std::string_view::npos ? length : length + 1);
+  }
+}
+
+void OutputBuffer::put_line(std::string_view text, std::string_view colour, std::string_view reset) {
+  put(colour);
+  put(text);
+  if (!colour.empty()) put(reset);
+  put("\n");
 }
 
 void OutputBuffer::flush() {

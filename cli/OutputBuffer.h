@@ -23,6 +23,12 @@ class OutputBuffer {
   // Each line of bytes after marker; a last line without a line feed gets
   // one and then "\ No newline at end of file".
   void put_lines(std::string_view marker, std::string_view bytes);
+  // The same with each line in a colour: colour, the marker and the line
+  // up to its line feed, reset, the line feed. Without a colour (colour
+  // empty) as put_lines above.
+  void put_lines(std::string_view marker, std::string_view bytes, std::string_view colour, std::string_view reset);
+  // One line of text (without its line feed) in a colour, as above.
+  void put_line(std::string_view text, std::string_view colour, std::string_view reset);
   void flush();
 
  private:

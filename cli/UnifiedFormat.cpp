@@ -47,14 +47,11 @@ void write_range(OutputBuffer& out, std::size_t begin, std::size_t count) {
 
 void write_unified_format(std::FILE* file, const std::vector<Hunk>& hunks, std::string_view one,
                           std::string_view two, std::size_t context, const std::string& label1,
-                          const std::string& label2) {
+                          const std::string& label2, const Palette& palette) {
   if (hunks.empty()) return;
   OutputBuffer out(file);
-  out.put("--- ");
-  out.put(label1);
-  out.put("\n+++ ");
-  out.put(label2);
-  out.put("\n");
+  out.put_line("--- " + label1, palette.header, palette.reset);
+  out.put_line("+++ " + label2, palette.header, palette.reset);
   // Lines that applying the hunks so far adds to file 1, less those it
   // takes away: where a hunk's lines stand in the file it makes.
   std::ptrdiff_t shift = 0;
@@ -73,17 +70,20 @@ void write_unified_format(std::FILE* file, const std::vector<Hunk>& hunks, std::
     std::size_t count2 = count1;
     for (std::size_t k = i; k <= j; ++k) count2 = count2 - (hunks[k].end1 - hunks[k].begin1) + (hunks[k].end2 - hunks[k].begin2);
     const std::size_t begin2 = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(begin1) + shift);
+    out.put(palette.hunk);
     out.put("@@ -");
     write_range(out, begin1, count1);
     out.put(" +");
     write_range(out, begin2, count2);
-    out.put(" @@\n");
+    out.put(" @@");
+    if (palette.on()) out.put(palette.reset);
+    out.put("\n");
     out.put_lines(" ", one.substr(lead_from, first.from1 - lead_from));
     for (std::size_t k = i; k <= j; ++k) {
       const Hunk& h = hunks[k];
       if (k > i) out.put_lines(" ", one.substr(hunks[k - 1].to1, h.from1 - hunks[k - 1].to1));
-      out.put_lines("-", one.substr(h.from1, h.to1 - h.from1));
-      out.put_lines("+", two.substr(h.from2, h.to2 - h.from2));
+      out.put_lines("-", one.substr(h.from1, h.to1 - h.from1), palette.deleted, palette.reset);
+      out.put_lines("+", two.substr(h.from2, h.to2 - h.from2), palette.added, palette.reset);
     }
     out.put_lines(" ", one.substr(last.to1, trail_to - last.to1));
     shift += static_cast<std::ptrdiff_t>(count2) - static_cast<std::ptrdiff_t>(count1);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/Hunk.h"
+#include "cli/Palette.h"
 
 // "--- LABEL1" and "+++ LABEL2", then for each run of hunks whose gaps in
 // file 1 are at most 2 * context lines, one "@@ -l,s +l,s @@" header and its
@@ -22,7 +23,8 @@
 // lines outside the hunks are the same is file 2, as in GNU diff's output.
 //
 // one and two are the files' data, which the hunks' offsets refer to;
-// hunks are in file order and do not overlap.
+// hunks are in file order and do not overlap. palette colours the header
+// lines, the "@@" lines and the lines of one file only.
 void write_unified_format(std::FILE* out, const std::vector<Hunk>& hunks, std::string_view one,
                           std::string_view two, std::size_t context, const std::string& label1,
-                          const std::string& label2);
+                          const std::string& label2, const Palette& palette = {});

@@ -1,33 +1,25 @@
-// mivra-diff: compares two files with Mivra's engine and prints the
-// differences in the normal format of POSIX diff or in GNU diff's unified
-// format.
+// mivra-diff: compares two files, a directory and a file, or two trees with
+// Mivra's engine and prints the differences in the normal format of POSIX
+// diff or in GNU diff's unified format.
 #include <fcntl.h>
-#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
-#include <cinttypes>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <new>
 #include <string>
-#include <vector>
 
 #include "cli/CommandLine.h"
-#include "cli/FileLabel.h"
-#include "cli/HunkTranslator.h"
-#include "cli/NormalFormat.h"
-#include "cli/UnifiedFormat.h"
-#include "engine/LineMap.h"
-#include "engine/RecordTrace.h"
-#include "engine/RunOptions.h"
-#include "engine/TDiff.h"
+#include "cli/EngineMessageFilter.h"
+#include "cli/FileComparison.h"
+#include "cli/Palette.h"
+#include "cli/TreeComparison.h"
 
 namespace {
 
-// Exit statuses, as diff's.
 constexpr int kSame = 0;
-constexpr int kDifferent = 1;
 constexpr int kTrouble = 2;
 
 // Flushes standard output; on failure says why and gives kTrouble.
@@ -44,76 +36,8 @@ int usage_error(const std::string& what) {
   return kTrouble;
 }
 
-// Whether both names lead to one stream, such as standard input named
-// twice: read once for each name, each side would get only part of it.
-bool same_stream(const char* name1, const char* name2) {
-  struct stat one, two;
-  if (stat(name1, &one) != 0 || stat(name2, &two) != 0) return false;
-  return one.st_dev == two.st_dev && one.st_ino == two.st_ino && !S_ISREG(one.st_mode) && !S_ISDIR(one.st_mode);
-}
-
-// The modification time of the file name leads to, or the present time
-// when it has none to give.
-timespec modified(const char* name) {
-  struct stat st;
-  if (stat(name, &st) == 0) return st.st_mtim;
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  return now;
-}
-
-// What is printed when the files turn out the same or different, beyond
-// the differences themselves.
-int report(const CommandLine& command, bool differ) {
-  if (differ && command.brief)
-    std::printf("Files %s and %s differ\n", command.names[0].c_str(), command.names[1].c_str());
-  if (!differ && command.report_identical)
-    std::printf("Files %s and %s are identical\n", command.names[0].c_str(), command.names[1].c_str());
-  return finish_output(differ ? kDifferent : kSame);
-}
-
-int compare(const CommandLine& command) {
-  // The engine opens standard input by the name of its descriptor.
-  const std::string engine_name[2] = {command.names[0] == "-" ? "/dev/stdin" : command.names[0],
-                                      command.names[1] == "-" ? "/dev/stdin" : command.names[1]};
-  const char* name1 = engine_name[0].c_str();
-  const char* name2 = engine_name[1].c_str();
-  // A stream compared with itself has no differences.
-  if (same_stream(name1, name2)) return report(command, false);
-  // Taken before the run, which may read a stream to its end.
-  const timespec time1 = modified(name1), time2 = modified(name2);
-  const bool hunks_wanted = !command.brief && command.format != CommandLine::Format::Records;
-  RecordTrace trace1, trace2;
-  LineMap map1, map2;
-  RunOptions options;
-  options.mode = TDiff::OpenMode::AnyReadable;
-  options.messages = stderr;
-  if (hunks_wanted) {
-    options.trace[0] = &trace1;
-    options.trace[1] = &trace2;
-    options.line_map[0] = &map1;
-    options.line_map[1] = &map2;
-  }
-  TDiff diff(name1, name2, options);
-  if (!diff.Succeeded()) {
-    // The engine's messages start with a line feed and end without one.
-    std::fputc('\n', stderr);
-    return kTrouble;
-  }
-  if (command.brief) return report(command, diff.First() != nullptr);
-  if (command.format == CommandLine::Format::Records) {
-    for (const DiffRec* rec = diff.First(); rec; rec = diff.Next(rec))
-      std::printf("%" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 "\n", rec->before1, rec->after1, rec->before2,
-                  rec->after2);
-  } else {
-    const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2, map1, map2);
-    if (command.format == CommandLine::Format::Unified)
-      write_unified_format(stdout, hunks, trace1.raw(), trace2.raw(), static_cast<std::size_t>(command.context),
-                           file_label(command.names[0], time1), file_label(command.names[1], time2));
-    else
-      write_normal_format(stdout, hunks, trace1.raw(), trace2.raw());
-  }
-  return report(command, diff.First() != nullptr);
+bool coloured(CommandLine::Colour colour) {
+  return colour == CommandLine::Colour::Always || (colour == CommandLine::Colour::Auto && isatty(1));
 }
 
 }  // namespace
@@ -144,10 +68,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mivra-diff: -: %s\n", std::strerror(EBADF));
     return kTrouble;
   }
+  const Palette palette = coloured(command.colour) ? Palette::gnu_default() : Palette{};
+  EngineMessageFilter messages;
+  if (!messages.stream()) {
+    std::fprintf(stderr, "mivra-diff: %s\n", std::strerror(errno));
+    return kTrouble;
+  }
   try {
-    return compare(command);
+    FileComparison files(command, palette, messages);
+    TreeComparison tree(command, files);
+    return finish_output(tree.compare_operands());
   } catch (const std::bad_alloc&) {
-    std::fputs("\nError: Out of Memory", stderr);
+    std::fflush(stdout);
+    std::fputs("mivra-diff: memory exhausted\n", stderr);
     return kTrouble;
   }
 }

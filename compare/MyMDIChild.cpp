@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "compare/DiffGeometry.h"
@@ -43,6 +44,15 @@ LRESULT SendToPane(const MyEditFile* pane, UINT msg, WPARAM wParam = 0, LPARAM l
 
 MyMDIChild::MyMDIChild(TMDIClient& parent, const char* title, const char* file1, const char* file2)
     : TMDIChild(parent, title, nullptr, false, nullptr), File1Name(file1), File2Name(file2) {
+  try {
+    Construct();
+  } catch (const std::bad_alloc&) {
+    Release();
+    throw;
+  }
+}
+
+void MyMDIChild::Construct() {
   for (int k = 0; k < 2; ++k) {
     TextBlock[k] = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, kPaneTextBytes);
     PaneModule[k] = new TModule("", static_cast<HINSTANCE>(TextBlock[k]));
@@ -68,6 +78,8 @@ MyMDIChild::MyMDIChild(TMDIClient& parent, const char* title, const char* file1,
     options.line_map[0] = &map1;
     options.line_map[1] = &map2;
     Diffs = new TDiff(File1Name, File2Name, options);
+    // The run has given back all it took; the rest goes with the window.
+    if (Diffs->RanOutOfMemory()) throw std::bad_alloc();
     for (const DiffRec* d = Diffs->First(); d; d = Diffs->Next(d)) {
       const LineMap::Bounds one = map1.bounds(d->before1, d->after1);
       const LineMap::Bounds two = map2.bounds(d->before2, d->after2);
@@ -87,7 +99,9 @@ MyMDIChild::MyMDIChild(TMDIClient& parent, const char* title, const char* file1,
   File1Name = File2Name = nullptr;
 }
 
-MyMDIChild::~MyMDIChild() {
+MyMDIChild::~MyMDIChild() { Release(); }
+
+void MyMDIChild::Release() {
   delete LeftPane;
   LeftPane = nullptr;
   delete RightPane;

@@ -15,6 +15,11 @@
 // files (PaneLines), taken from the run's line maps, and selects, centres
 // and draws from those. The list itself is left as the engine made it.
 //
+// Out of memory: the constructor and Create throw std::bad_alloc when
+// memory runs out for the comparison (the engine's run, the window's
+// entries, a pane's text). The constructor then has given back all it took;
+// after Create the window is the caller's to delete.
+//
 // Ownership: the window owns its panes, their text blocks and module
 // objects, and its TDiff; CurrentDiff points into that list (null exactly
 // when the list is empty) and CurrentIndex is its place in it. The names
@@ -112,6 +117,11 @@ class MyMDIChild : public TMDIChild {
   // the panes' own pitch, whatever the font system made of the font.
   void ReadLineGeometry();
   void CenterRange(MyEditFile* pane, std::int64_t first, std::int64_t after);
+  // The constructor's work, which Release undoes when it throws.
+  void Construct();
+  // Gives back the panes, the list, the window and the text memory; what is
+  // not there is passed over.
+  void Release();
   // The strip's drawing; see ConnectorStrip.cpp.
   void PaintConnectors(TDC& dc);
 

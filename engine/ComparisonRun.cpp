@@ -57,6 +57,7 @@ void close_files() {
 bool run_comparison(const char* name1, const char* name2, TDiff* diff, const RunOptions& options) {
   ComparisonRun& run = comparison_run;
   engine_messages = options.messages;
+  run.out_of_memory = false;
   try {
     compare_settings.resync_lines = 3;
     for (int f = 1; f <= 2; ++f) {
@@ -101,7 +102,16 @@ bool run_comparison(const char* name1, const char* name2, TDiff* diff, const Run
     ShowStatusText(" ");
     return true;
   } catch (const std::bad_alloc&) {
-    // Any allocation failing during the run ends it like the line store's.
-    report_out_of_memory();
+    // Whichever allocation failed, the program goes on: everything the run
+    // holds goes now, while the memory is needed.
+    release_all_lines();
+    close_files();
+    for (RecordTrace* trace : options.trace)
+      if (trace) trace->clear();
+    for (LineMap* map : options.line_map)
+      if (map) *map = LineMap();
+    write_out_of_memory();
+    run.out_of_memory = true;
+    return false;
   }
 }

@@ -19,6 +19,8 @@ struct ComparisonRun {
   bool open_failed[3] = {false, false, false};
   // Whether reading file f failed in the last run.
   bool read_failed[3] = {false, false, false};
+  // Whether the last run ran out of memory.
+  bool out_of_memory = false;
 };
 
 extern ComparisonRun comparison_run;
@@ -29,8 +31,11 @@ extern ComparisonRun comparison_run;
 // "\nError: can't open NAME", file 1's first) or when both were opened and
 // reading one failed (each gets "\nError: can't read NAME: REASON"). A read
 // error is a failure, not an early end: a comparison of part of a file
-// would be reported as the file's. Reports progress through
-// ShowStatusText. Runs must never overlap: the engine's state is one
+// would be reported as the file's. Running out of memory anywhere in the
+// run fails it too, with "\nError: Out of Memory": whatever the run took is
+// released (line store, files, the options' line maps and traces emptied),
+// the records it appended stay for diff to drop (TDiff does), and the next
+// run starts afresh. Reports progress through ShowStatusText. Runs must never overlap: the engine's state is one
 // module-level instance.
 bool run_comparison(const char* name1, const char* name2, TDiff* diff,
                     const RunOptions& options = RunOptions());

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <new>
 
 std::FILE* engine_messages = nullptr;
 
@@ -19,10 +20,11 @@ void report_cant_read(const char* name, int error) {
   std::fflush(out);
 }
 
-void report_out_of_memory() {
+void report_out_of_memory() { throw std::bad_alloc(); }
+
+void write_out_of_memory() {
   std::FILE* out = message_stream();
   // fputs needs no memory of its own, unlike a formatted write might.
   std::fputs("\nError: Out of Memory", out);
   std::fflush(out);
-  std::exit(2);
 }

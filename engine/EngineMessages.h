@@ -14,6 +14,10 @@ void report_cant_open(const char* name);
 // errno value error.
 void report_cant_read(const char* name, int error);
 
-// Writes "\nError: Out of Memory" and ends the program with exit status 2.
+// Ends the comparison under way for want of memory: throws std::bad_alloc,
+// which run_comparison turns into "\nError: Out of Memory" and a failed run.
 // Called however an allocation of the engine fails.
 [[noreturn]] void report_out_of_memory();
+
+// Writes "\nError: Out of Memory".
+void write_out_of_memory();

@@ -18,7 +18,7 @@ class FileData {
   // opened), so that a file that grows while it is read still ends; without,
   // to its end, but at most stream_limit bytes, so that a stream without an
   // end cannot take all memory. Data past stream_limit, like running out of
-  // memory, ends the program through report_out_of_memory. A read error
+  // memory, ends the run through report_out_of_memory. A read error
   // ends the data where it happened; returns its errno value, or 0 when
   // the data was read to its end.
   int load(int fd, std::size_t size, bool sized, std::size_t stream_limit);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // Every allocation lives until release(). Running out of memory ends the
-// program through report_out_of_memory, so allocate never returns null.
+// run through report_out_of_memory, so allocate never returns null.
 class LineArena {
  public:
   LineArena() = default;

@@ -97,7 +97,7 @@ inline LineRec* previous_record(int f, const LineRec* rec) { return line_store.r
 // Moves cursor[f] one record forward and returns that record, reading the
 // file's next line when the cursor is on the last record read. At the end of
 // the file returns null and leaves the cursor where it was. Running out of
-// memory ends the program with "\nError: Out of Memory" and exit status 2.
+// memory ends the run through report_out_of_memory.
 LineRec* next_line(int f);
 
 // rec is null or a record of file f's chain. Sets cursor[f] so that the next

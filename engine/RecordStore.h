@@ -24,7 +24,7 @@ class RecordStore {
   RecordStore& operator=(const RecordStore&) = delete;
 
   // Room for the next record, which the caller constructs there. Running
-  // out of memory ends the program through report_out_of_memory.
+  // out of memory ends the run through report_out_of_memory.
   void* append() {
     if (count % kPerBlock == 0) add_block();
     return blocks.back() + count++ % kPerBlock;

@@ -17,8 +17,8 @@ struct RunOptions {
   // for the run.
   std::FILE* messages = stdout;
   // The most bytes read from a file without a size, such as a pipe or a
-  // device; a run given more reports "\nError: Out of Memory" and ends the
-  // program with exit status 2 (see FileData::load).
+  // device; a run given more fails as one that ran out of memory (see
+  // FileData::load and run_comparison).
   std::size_t stream_limit = FileData::kDefaultStreamLimit;
   // When set, trace[0] and trace[1] receive file 1's and file 2's raw data
   // and records. Not owned.

@@ -30,15 +30,20 @@ void TDiff::Run(const char* name1, const char* name2, const RunOptions& options)
   open_failed[1] = comparison_run.open_failed[2];
   read_failed[0] = comparison_run.read_failed[1];
   read_failed[1] = comparison_run.read_failed[2];
+  out_of_memory = comparison_run.out_of_memory;
+  if (out_of_memory) DeleteRecords();
   assert(succeeded || !head);
 }
 
-TDiff::~TDiff() {
+TDiff::~TDiff() { DeleteRecords(); }
+
+void TDiff::DeleteRecords() {
   for (DiffRec* rec = head; rec;) {
     DiffRec* next = rec->next;
     delete rec;
     rec = next;
   }
+  head = tail = nullptr;
 }
 
 void TDiff::Add(Position before1, Position before2, Position after1, Position after2) {

@@ -38,8 +38,9 @@ class TDiff {
   TDiff& operator=(const TDiff&) = delete;
 
   // Appends a record. Note the argument order: both positions before the
-  // blocks first, then both after them. Ends the program with exit status 2
-  // when no memory is left for the record.
+  // blocks first, then both after them. Throws std::bad_alloc, the list
+  // unchanged, when no memory is left for the record (within a run, the run
+  // takes it: see RanOutOfMemory).
   void Add(Position before1, Position before2, Position after1, Position after2);
 
   // Queries. A record argument is null or a record of this list; null gives
@@ -61,15 +62,20 @@ class TDiff {
   bool CouldNotOpen(int f) const;
   // True when file f (1 or 2) was opened and reading it failed.
   bool CouldNotRead(int f) const;
+  // True when the run ran out of memory: it failed, and the records it had
+  // found are gone with the rest of what it took.
+  bool RanOutOfMemory() const { return out_of_memory; }
 
  private:
   void Run(const char* name1, const char* name2, const RunOptions& options);
+  void DeleteRecords();
 
   DiffRec* head = nullptr;
   DiffRec* tail = nullptr;
   bool succeeded = false;
   bool open_failed[2] = {false, false};
   bool read_failed[2] = {false, false};
+  bool out_of_memory = false;
 };
 
 // The engine's one way of handing a difference to the list: calls

@@ -1,4 +1,5 @@
 // The File menu's Open Files and Close Files.
+#include <new>
 #include <string>
 
 #include "compare/MyMDIChild.h"
@@ -15,6 +16,8 @@ namespace {
 
 // One filter that lists every file, names without a dot included.
 constexpr const char* kAllFilesFilter = "All Files (*.*)|*.*|";
+
+constexpr const char* kOutOfMemoryText = "Unable to compare: out of memory.";
 
 }  // namespace
 
@@ -39,13 +42,24 @@ void TMDIFileApp::CmOpenFiles() {
   // Set without running the event loop: nothing is processed while the
   // comparison runs, so no second command can start over the engine's state.
   Frame->SetCursor(this, IDC_WAIT);
-  auto* child = new MyMDIChild(*Client, "", file1.c_str(), file2.c_str());
-  child->SetMenuDescr(TMenuDescr(MENU_COMPARE, 0, 0, 0, 1, 0, 0));
-  child->SetIcon(this, ICO_MAIN);
-  child->Attr.Style |= WS_MAXIMIZE;
-  child->Attr.Style &= ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
-  child->Attr.AccelTable = ACCEL_COMPARE;
-  child->Create();
+  MyMDIChild* child = nullptr;
+  try {
+    child = new MyMDIChild(*Client, "", file1.c_str(), file2.c_str());
+    child->SetMenuDescr(TMenuDescr(MENU_COMPARE, 0, 0, 0, 1, 0, 0));
+    child->SetIcon(this, ICO_MAIN);
+    child->Attr.Style |= WS_MAXIMIZE;
+    child->Attr.Style &= ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+    child->Attr.AccelTable = ACCEL_COMPARE;
+    child->Create();
+  } catch (const std::bad_alloc&) {
+    // The comparison does not fit in memory: all of it goes, and the
+    // program goes on without a comparison window.
+    delete child;
+    Frame->SetCursor(this, IDC_ARROW);
+    ShowStatusText("");
+    MessageBox(nullptr, kOutOfMemoryText, GetName(), MB_OK | MB_ICONHAND);
+    return;
+  }
   Frame->SetCursor(this, IDC_ARROW);
   child->ReportFailedRun();
 }

@@ -81,6 +81,8 @@ class TMDIFileApp : public TApplication {
 
   // Open Files, Close Files, About and Help contents are defined with their
   // features, each in its own file of shell/, which also binds it in Table.
+  // A comparison that runs out of memory is dropped whole, with the message
+  // "Unable to compare: out of memory." (hand icon, no owner).
   void CmOpenFiles();
   void CmCloseFiles();
   void CeCloseFiles(TCommandEnabler& ce);

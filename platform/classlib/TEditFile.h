@@ -14,6 +14,9 @@
 //     the name, the exclamation icon and the application's name as caption;
 //     the file name becomes null and the parent's caption string 32550,
 //     "(Untitled)".
+//  4. Running out of memory while loading throws std::bad_alloc (Qt's
+//     containers throw it too), with nothing shown and the control's text
+//     left to be thrown away with the window.
 // A null file name loads nothing and captions the parent "(Untitled)".
 //
 // Style: the edit control's with WS_GROUP, WS_VSCROLL, WS_HSCROLL,

@@ -1,11 +1,12 @@
 #include "platform/classlib/TStatusBar.h"
 
-#include <QLabel>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <cassert>
 
 #include "platform/resources/CommandIds.h"
+#include "platform/widgets/PathLabel.h"
+#include "platform/widgets/PathText.h"
 #include "platform/widgets/ProgramFonts.h"
 
 // The bar's widget: a Qt status bar whose one permanent child, the message
@@ -14,16 +15,15 @@ class TStatusBarWidget : public QStatusBar {
  public:
   TStatusBarWidget(QWidget* parent, TStatusBar* owner) : QStatusBar(parent), Owner(owner) {
     setSizeGripEnabled(false);
-    Message = new QLabel(this);
-    Message->setTextFormat(Qt::PlainText);
-    // Text longer than the bar is clipped, not wrapped and not allowed to
-    // widen the frame.
+    Message = new PathLabel(this);
+    // Text longer than the bar loses its middle (a path keeps its file's
+    // name); it is never wrapped and never widens the frame.
     Message->setMinimumWidth(1);
     Message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     addWidget(Message, 1);
   }
   TStatusBar* Owner;
-  QLabel* Message;
+  PathLabel* Message;
 
  protected:
   void showEvent(QShowEvent* event) override {
@@ -55,7 +55,7 @@ QWidget* TStatusBar::CreateWidget(QWidget* parentWidget) {
     case TGadget::Plain: bar->Message->setFrameStyle(QFrame::Box | QFrame::Plain); break;
     default: bar->Message->setFrameStyle(QFrame::NoFrame); break;
   }
-  bar->Message->setText(QString::fromLocal8Bit(GetShownText().c_str()));
+  bar->Message->setText(PathText(GetShownText()));
   return bar;
 }
 
@@ -75,7 +75,7 @@ std::string TStatusBar::GetShownText() const { return HintShown ? Hint : Text; }
 void TStatusBar::Refresh() {
   auto* bar = dynamic_cast<TStatusBarWidget*>(GetWidget());
   if (!bar) return;
-  QString shown = QString::fromLocal8Bit(GetShownText().c_str());
+  QString shown = PathText(GetShownText());
   // setText marks the label for repainting; nothing paints before the event
   // loop runs again.
   if (bar->Message->text() != shown) bar->Message->setText(shown);

@@ -5,7 +5,9 @@
 // writes it there). A hint (SetHintText) shows over that text without
 // changing it; when the hint is cleared, or the bar is shown again after
 // being hidden, the text shows again. Setting a text does not paint at once:
-// the bar repaints when the event loop next runs.
+// the bar repaints when the event loop next runs. A text wider than the
+// area shows with its middle left out, a path keeping its file's name
+// (PathLabel.h); its bytes read as a path does (PathText.h).
 //
 // Mode indicators (the keyboard-state panes) are not offered: the bar is
 // made with none.

@@ -10,6 +10,7 @@
 
 #include "platform/system/GdiObjects.h"
 #include "platform/types/Handles.h"
+#include "platform/widgets/PathText.h"
 #include "platform/classlib/TApplication.h"
 #include "platform/classlib/TDC.h"
 #include "platform/classlib/TFrameWindow.h"
@@ -252,7 +253,7 @@ void TWindow::SetCaption(const char* title) {
   Title = title ? title : "";
   QWidget* w = GetWidget();
   if (!w) return;
-  w->setWindowTitle(QString::fromLocal8Bit(Title.c_str()));
+  w->setWindowTitle(PathText(Title));
   if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()); sub && sub->widget() == w)
     sub->setWindowTitle(w->windowTitle());
 }

@@ -105,7 +105,9 @@ class TWindow : public TEventHandler, public WindowMessageTarget {
 
   // Operations on the window; each needs the window to exist unless it says
   // otherwise.
-  // The caption; before creation it becomes the title Create uses.
+  // The caption; before creation it becomes the title Create uses. Its
+  // bytes read as a path does (platform/widgets/PathText.h): a file's name
+  // that is not UTF-8 shows as Latin-1, as in the panes.
   void SetCaption(const char* title);
   std::string GetCaption() const;
   void Show(int cmdShow);

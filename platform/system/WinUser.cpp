@@ -5,6 +5,7 @@
 
 #include "platform/types/Handles.h"
 #include "platform/types/WindowMessageTarget.h"
+#include "platform/widgets/PathText.h"
 
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -16,8 +17,7 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type) {
   }
   QWidget* parent = WidgetOf(owner, "MessageBox");
   if (owner != nullptr && parent == nullptr) return 0;
-  QMessageBox box(icon, QString::fromLocal8Bit(caption ? caption : ""), QString::fromLocal8Bit(text ? text : ""),
-                  QMessageBox::Ok, parent);
+  QMessageBox box(icon, PathText(caption ? caption : ""), PathText(text ? text : ""), QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::ApplicationModal);
   // A message box shows the arrow, also while the program shows the

@@ -8,7 +8,9 @@
 // A modal message box, owned by owner (null: no owner window, centred on the
 // screen). type: MB_OK with one of MB_ICONHAND, MB_ICONASTERISK,
 // MB_ICONEXCLAMATION (or no icon). Returns IDOK once the user closes it; 0,
-// with no box, when owner is a stale or foreign handle (Handles.h).
+// with no box, when owner is a stale or foreign handle (Handles.h). The
+// texts' bytes read as a path does (PathText.h), so a file's name in them
+// shows as in the panes.
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
 
 // SM_CXBORDER and SM_CYBORDER: the width and height of a window border, 1

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QApplication>
 #include <QFileDialog>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
@@ -17,7 +16,9 @@
 #include <QStringList>
 #include <QToolButton>
 
-#include "platform/widgets/EditControlText.h"
+#include "platform/widgets/DialogColumns.h"
+#include "platform/widgets/DialogIconProvider.h"
+#include "platform/widgets/PathText.h"
 
 std::vector<DialogFilter> ParseDialogFilter(const std::string& filter) {
   std::vector<std::string> parts;
@@ -94,7 +95,7 @@ class TSharedDialogIcons : public QObject {
 
  private:
   explicit TSharedDialogIcons(QObject* parent) : QObject(parent) {}
-  QFileIconProvider provider_;
+  DialogIconProvider provider_;
   std::map<QString, QIcon> buttonIcons_;
 };
 
@@ -105,30 +106,10 @@ bool Exists(const std::string& bytes, bool* isDirectory = nullptr) {
   return true;
 }
 
-// One part of a path as text, the way a pane shows bytes: UTF-8 when the
-// bytes are valid UTF-8, Latin-1 otherwise, so that every name has a text
-// that leads back to it.
-QString NameText(std::string_view bytes) {
-  return IsValidUtf8(bytes) ? QString::fromUtf8(bytes.data(), qsizetype(bytes.size()))
-                            : QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
-}
-
-QString PathText(const std::string& bytes) {
-  QString out;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t slash = bytes.find('/', start);
-    out += NameText(std::string_view(bytes).substr(start, slash == std::string::npos ? std::string::npos : slash - start));
-    if (slash == std::string::npos) return out;
-    out += QLatin1Char('/');
-    start = slash + 1;
-  }
-}
-
 // The bytes of the existing file or folder whose name reads as path (an
 // absolute, clean path): each part is taken as UTF-8 where that exists, else
-// as Latin-1 (the text NameText gives a name that is not UTF-8). False when
-// no such file exists.
+// as Latin-1 (the text NameText, PathText.h, gives a name that is not
+// UTF-8). False when no such file exists.
 bool ExistingPathBytes(const QString& path, std::string& bytes) {
   bytes.clear();
   const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
@@ -177,6 +158,16 @@ class TFileDialog : public QFileDialog {
     }
     QFileDialog::accept();
   }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    if (!Shown) FitDialogWidth(*this);
+    Shown = true;
+    QFileDialog::showEvent(event);
+  }
+
+ private:
+  bool Shown = false;
 };
 
 }  // namespace
@@ -187,6 +178,7 @@ int RunFileOpenDialog(QWidget* parent, const std::string& title, const std::stri
   TFileDialog dialog(parent, QString::fromStdString(title));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   TSharedDialogIcons::Get().ShareWith(dialog);
+  FitDialogColumns(dialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode((flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                  : QFileDialog::AnyFile);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/cli/CommandRunner.h"
+#include "tests/cli/GnuDiffRun.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace {
@@ -49,8 +50,6 @@ const OutputCase kOutputCases[] = {
     {"ctrl_z_mid_line", "A\nB\x1a" "C\n", lines({"A", "X"}),
      "2c2\n< B\n\\ No newline at end of file\n---\n> X\n"},
     {"blank_lines_and_case_ignored", lines({"a", "", "b"}), lines({"A", "B", " "}), ""},
-    {"nul_bytes", std::string("A\n\x01\0\x02\nB\n", 8), std::string("A\n\x01\0\x03\nC\n", 8),
-     "3c3\n< B\n---\n> C\n"},
     // The line feed of a line of 254 characters is a blank record of its
     // own, which the hunk need not take in, nor the line with it.
     {"deleted_after_line_of_254", lines({"A", kLong, "B"}), lines({"A", kLong}), "3d2\n< B\n"},
@@ -90,18 +89,13 @@ TEST(Records, AreTheEnginesUnchanged) {
   EXPECT_EQ(same.status, 0);
 }
 
-TEST(Streams, TroubleGoesToStandardErrorWithStatus2) {
+TEST(Streams, MistakenOperandsGoToStandardErrorWithStatus2) {
   TempDir dir;
   const std::string present = dir.write("present", "A\n");
-  const std::string missing1 = dir.path() + "/gone1";
-  const std::string missing2 = dir.path() + "/gone2";
   struct {
     std::string script;
     std::string err;
   } cases[] = {
-      {mivra_diff({missing1, present}), "\nError: can't open " + missing1 + "\n"},
-      {mivra_diff({missing1, missing2}), "\nError: can't open " + missing1 + "\nError: can't open " + missing2 + "\n"},
-      {mivra_diff({present, dir.path()}), "\nError: can't open " + dir.path() + "\n"},
       {mivra_diff({present}), "mivra-diff: missing operand after '" + present +
                                   "'\nTry 'mivra-diff --help' for more information.\n"},
       {mivra_diff({present, present, present}),
@@ -126,12 +120,10 @@ TEST(Streams, FailuresOfTheInputsAndOfTheOutputGiveStatus2) {
     std::string script;
     std::string err;
   } cases[] = {
-      // With standard input closed, "-" must not name the first file.
+      // With standard input closed, "-" must not name the first file, nor
+      // may /dev/stdin lead to one.
       {mivra_diff({good, "-"}) + " <&-", "mivra-diff: -: Bad file descriptor\n"},
-      {mivra_diff({good, "/dev/stdin"}) + " <&-", "\nError: can't open /dev/stdin\n"},
-      // Nothing is mapped at the start of a process's memory.
-      {mivra_diff({"/proc/self/mem", "/dev/null"}), "\nError: can't read /proc/self/mem: Input/output error\n"},
-      {mivra_diff({good, "/proc/self/mem"}), "\nError: can't read /proc/self/mem: Input/output error\n"},
+      {mivra_diff({"/dev/stdin", good}) + " <&-", "mivra-diff: /dev/stdin/good: No such file or directory\n"},
       {mivra_diff({"--help"}) + " > /dev/full", full},
       {mivra_diff({"--version"}) + " > /dev/full", full},
       {mivra_diff({good, other}) + " > /dev/full", full},
@@ -177,6 +169,22 @@ TEST(Inputs, DevNullPipesAndProcessSubstitution) {
   }
 }
 
+// Standard input is compared from where it stands, as GNU diff compares it:
+// here after its first line, which the shell has read.
+TEST(Inputs, StandardInputFromWhereItStands) {
+  TempDir dir;
+  dir.write("one", lines({"skipped", "A", "B", "C", "D", "E", "F", "G"}));
+  dir.write("two", lines({"A", "B", "X", "D", "E", "F", "G"}));
+  dir.write("binary", std::string("skipped\nA\0B\n", 12));
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"-", "two"}, {"-u", "-L", "two", "-L", "one", "two", "-"}, {"-q", "-", "binary"}}) {
+    const std::string source = args.back() == "binary" ? "binary" : "one";
+    const SideBySide r = run_side_by_side(dir.path(), args, "{ read -r first; ", "; } < " + source);
+    EXPECT_TRUE(same_as_gnu(r)) << joined_args(args);
+    EXPECT_EQ(r.ours.status, 1) << joined_args(args);
+  }
+}
+
 TEST(Inputs, FortyThousandLines) {
   TempDir dir;
   std::string one, two;
@@ -187,28 +195,6 @@ TEST(Inputs, FortyThousandLines) {
   CommandResult r = run_command(mivra_diff({dir.write("one", one), dir.write("two", two)}));
   EXPECT_EQ(r.out, "39000c39000\n< line 39000\n---\n> changed\n");
   EXPECT_EQ(r.status, 1);
-}
-
-// A stream without an end is read up to a bound, 1 GiB, and no further.
-TEST(Inputs, AnEndlessStreamStopsAtItsBound) {
-  CommandResult r = run_command("exec " + mivra_diff({"/dev/zero", "/dev/null"}));
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "\nError: Out of Memory");
-#ifndef MIVRA_UNDER_ASAN  // whose shadow and quarantine add to the peak
-  EXPECT_LT(r.peak_kib, 1280 * 1024);
-#endif
-}
-
-TEST(Inputs, OutOfMemoryGivesStatus2) {
-#ifdef MIVRA_UNDER_ASAN
-  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
-#endif
-  // /dev/zero never ends: its blank records fill whatever memory there is.
-  CommandResult r = run_command("ulimit -v 65536; " + mivra_diff({"/dev/zero", "/dev/null"}));
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "\nError: Out of Memory");
 }
 
 }  // namespace

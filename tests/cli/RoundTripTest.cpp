@@ -79,7 +79,8 @@ TEST(RoundTrip, PatchAndGitApplyTurnFile1IntoFile2) {
       // same files (it refuses the report on files with NULs, for one).
       const bool git_takes_gnu = format.by_git && pair.differ("diff", format.options) == 1 &&
                                  pair.git_apply(format.zero_context, true).empty();
-      const int status = pair.differ(mivra_diff({}), format.options);
+      // The generator's files may hold NULs: -a has them compared as text.
+      const int status = pair.differ(mivra_diff({"-a"}), format.options);
       ASSERT_LE(status, 1) << where;
       if (status == 0) {
         ASSERT_EQ(comparable_text(pair.one), comparable_text(pair.two)) << where;

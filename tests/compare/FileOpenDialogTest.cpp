@@ -2,8 +2,15 @@
 #include <fstream>
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <QDateTime>
+#include <QHeaderView>
 #include <QSettings>
+#include <QStyle>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include "platform/widgets/FileOpenDialogRun.h"
@@ -198,6 +205,115 @@ TEST_F(FileOpenDialogTest, NamesOfAnyLength) {
   ASSERT_EQ(RunFileOpenDialog(nullptr, "t", "All Files (*.*)|*.*|", name, OFN_FILEMUSTEXIST),
             IDOK);
   EXPECT_EQ(name, (deep / "file.txt").string());
+}
+
+
+// The detail view of a dialog once its folder is listed and every row's type
+// is known.
+QTreeView* ListedDetails(QWidget* w, int rows) {
+  auto* dialog = qobject_cast<QFileDialog*>(w);
+  if (!dialog) return nullptr;
+  auto* view = dialog->findChild<QTreeView*>("treeView");
+  if (!view) return nullptr;
+  const auto typed = [&] {
+    QAbstractItemModel* m = view->model();
+    if (m->rowCount(view->rootIndex()) < rows) return false;
+    for (int r = 0; r < m->rowCount(view->rootIndex()); ++r)
+      if (m->index(r, 2, view->rootIndex()).data().toString().isEmpty()) return false;
+    return true;
+  };
+  return QTest::qWaitFor(typed, 5000) ? view : nullptr;
+}
+
+// Listing a folder reads no file of it: not the regular files (Qt's own
+// dialog reads those whose name does not give their type, and blocks on a
+// file of /proc that has nothing to give) and not a pipe, which would block
+// until a writer came. inotify hears every opening.
+TEST_F(FileOpenDialogTest, ListingReadsNoFileAndAPipeDoesNotBlock) {
+  std::ofstream(dir_ / "noext") << "#!/bin/sh\necho hi\n";
+  std::ofstream(dir_ / "data.bin") << std::string(70000, 'x');
+  ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0644), 0);
+  const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(inotify_add_watch(watch, dir_.c_str(), IN_OPEN | IN_ACCESS), 0);
+
+  QStringList types, opened;
+  driver_.Then(DialogDriver::Inspect([&](QWidget* w) {
+    QTreeView* view = ListedDetails(w, 5);
+    ASSERT_NE(view, nullptr) << "the folder was not listed with its types";
+    QAbstractItemModel* m = view->model();
+    for (int r = 0; r < m->rowCount(view->rootIndex()); ++r)
+      types << m->index(r, 0, view->rootIndex()).data().toString() + ": " +
+                   m->index(r, 2, view->rootIndex()).data().toString();
+    QTest::qWait(200);  // a look that came late would still be heard
+  }));
+  std::string name;
+  EXPECT_EQ(RunFileOpenDialog(nullptr, "t", "All Files (*.*)|*.*|", name, OFN_FILEMUSTEXIST), IDCANCEL);
+
+  char buffer[4096];
+  for (ssize_t n; (n = read(watch, buffer, sizeof buffer)) > 0;)
+    for (char* p = buffer; p < buffer + n;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(p);
+      if (event->len && !(event->mask & IN_ISDIR)) opened << QString::fromLocal8Bit(event->name);
+      p += sizeof(inotify_event) + event->len;
+    }
+  ::close(watch);
+  EXPECT_EQ(opened, QStringList()) << types.join(", ").toStdString();
+  EXPECT_TRUE(types.contains("sub: Folder")) << types.join(", ").toStdString();
+}
+
+// At the size the dialog opens with, the Size, Type and Date Modified
+// columns show their texts, and their headers, whole and in view.
+TEST_F(FileOpenDialogTest, ColumnsShowTheirTextsWhole) {
+  const struct {
+    const char* name;
+    std::uintmax_t size;
+  } files[] = {
+      {"big.iso", 1073731000},  // "1023.99 MiB": sparse, nothing written
+      {"kibi", 1048565},
+      {"slides.pptx", 10},
+      {"letter.odt", 10},
+      {"archive.tar.gz", 10},
+  };
+  for (const auto& f : files) {
+    { std::ofstream(dir_ / f.name); }
+    fs::resize_file(dir_ / f.name, f.size);
+    // A late day of a month with a long name, late in the day.
+    const QDateTime when(QDate(2026, 9, 28), QTime(23, 58, 58));
+    const timespec times[2] = {{when.toSecsSinceEpoch(), 0}, {when.toSecsSinceEpoch(), 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (dir_ / f.name).c_str(), times, 0), 0);
+  }
+  std::vector<std::string> problems;
+  QString shown;
+  driver_.Then(DialogDriver::Inspect([&](QWidget* w) {
+    QTreeView* view = ListedDetails(w, 8);
+    ASSERT_NE(view, nullptr) << "the folder was not listed with its types";
+    const QHeaderView* header = view->header();
+    // A cell's text is drawn inside the focus frame's margin on each side,
+    // and cut short when it is wider than what is left.
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int headerMargin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    QAbstractItemModel* m = view->model();
+    for (int column = 1; column <= 3; ++column) {
+      const int left = header->sectionViewportPosition(column);
+      const int width = std::min(header->sectionSize(column), view->viewport()->width() - left);
+      const QString label = m->headerData(column, Qt::Horizontal).toString();
+      if (header->fontMetrics().horizontalAdvance(label) + 2 * headerMargin > width)
+        problems.push_back("header " + label.toStdString());
+      for (int r = 0; r < m->rowCount(view->rootIndex()); ++r) {
+        const QString text = m->index(r, column, view->rootIndex()).data().toString();
+        shown += text + " | ";
+        if (view->fontMetrics().horizontalAdvance(text) + 2 * margin > width)
+          problems.push_back(text.toStdString() + " in " + std::to_string(width) + " px");
+      }
+    }
+    const QByteArray grabs = qgetenv("MIVRA_GRAB_DIR");
+    if (!grabs.isEmpty())
+      w->grab().save(QString("%1/file-dialog-r%2.png").arg(QString::fromLocal8Bit(grabs)).arg(w->devicePixelRatio()));
+  }));
+  std::string name;
+  EXPECT_EQ(RunFileOpenDialog(nullptr, "t", "All Files (*.*)|*.*|", name, OFN_FILEMUSTEXIST), IDCANCEL);
+  EXPECT_EQ(problems, std::vector<std::string>()) << shown.toStdString();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Open Files and Close Files, driven through their real dialogs.
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -176,6 +177,16 @@ TEST_F(OpenFiles, NamesNotInUtf8AndWithQuotesAreCompared) {
   EXPECT_EQ(Child()->GetRightPane()->GetFileName(), two);
   EXPECT_EQ(Records().size(), 1u);
   EXPECT_EQ(Right()->toPlainText(), QString("a\nc\n"));
+  // The caption and the status bar read the names as the panes and the
+  // dialog do: Latin-1 where the bytes are not UTF-8.
+  const QString shown2 = QString::fromStdString(dir_.string()) + QString::fromUtf8("/r\u00e9sum\u00e9 \"2\".txt");
+  EXPECT_EQ(ChildFrame()->windowTitle(), shown2);
+  QTest::mouseMove(Left()->viewport(), QPoint(20, 20));
+  Pump();
+  EXPECT_EQ(Status(), one);
+  const auto* label = app_->StatusBar->GetWidget()->findChild<QLabel*>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), QString::fromStdString(dir_.string()) + QString::fromUtf8("/r\u00e9sum\u00e9 \"1\".txt"));
 }
 
 }  // namespace

@@ -142,6 +142,21 @@ TEST_F(FailedRun, OneMessagePerUnopenedFileAndNoIdenticalReport) {
   EXPECT_NE(Child(), nullptr) << "the window still opens";
 }
 
+// Messages name a file whose name is not UTF-8 as the panes read it.
+TEST_F(FailedRun, NamesNotInUtf8ReadAsLatin1) {
+  std::vector<DialogDriver::MessageSeen> seen(2);
+  for (auto& s : seen) driver_.Then(DialogDriver::AcceptMessage(&s));
+  const std::string good = Write("good", "A\n"), gone = (dir_ / "gon\xe9").string();
+  const QString goneText = QString::fromStdString(dir_.string()) + QString::fromUtf8("/gon\u00e9");
+  auto* child = new MyMDIChild(*app_->Client, "", gone.c_str(), good.c_str());
+  child->Create();
+  child->ReportFailedRun();
+  Pump();
+  ASSERT_TRUE(driver_.Done());
+  EXPECT_EQ(seen[0].text, "Unable to read file " + goneText + " from disk.");
+  EXPECT_EQ(seen[1].text, "Unable to compare: can't open " + goneText + ".");
+}
+
 // Reading /proc/self/mem from its start fails: a failed run like a file
 // that could not be opened, never "identical".
 TEST_F(FailedRun, AReadErrorIsReportedAsAFailedRun) {

@@ -16,12 +16,13 @@ namespace mivra_test {
 // recorded status texts; the TDiff lives as long as this object.
 struct CaughtRun {
   CaughtRun(const std::string& name1, const std::string& name2,
-            TDiff::OpenMode mode = TDiff::OpenMode::RegularFilesOnly) {
+            TDiff::OpenMode mode = TDiff::OpenMode::RegularFilesOnly)
+      : CaughtRun(name1, name2, options_for(mode)) {}
+  // The same with the run's options, whose messages are replaced.
+  CaughtRun(const std::string& name1, const std::string& name2, RunOptions options) {
     char* buffer = nullptr;
     std::size_t size = 0;
     std::FILE* stream = open_memstream(&buffer, &size);
-    RunOptions options;
-    options.mode = mode;
     options.messages = stream;
     status_texts().clear();
     diff = std::make_unique<TDiff>(name1.c_str(), name2.c_str(), options);
@@ -31,6 +32,13 @@ struct CaughtRun {
   }
   std::unique_ptr<TDiff> diff;
   std::string messages;
+
+ private:
+  static RunOptions options_for(TDiff::OpenMode mode) {
+    RunOptions options;
+    options.mode = mode;
+    return options;
+  }
 };
 
 }  // namespace mivra_test

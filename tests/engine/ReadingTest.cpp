@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <new>
 #include <string>
 
 #include "engine/EngineMessages.h"
 #include "engine/FileData.h"
+#include "engine/LineMap.h"
 #include "engine/RunOptions.h"
 #include "engine/TDiff.h"
 #include "engine/TextReader.h"
@@ -62,7 +64,13 @@ std::string load_piped(const std::string& bytes, std::size_t limit) {
   if (write(ends[1], bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) return "short write";
   close(ends[1]);
   FileData data;
-  const int error = data.load(ends[0], 0, false, limit);
+  int error = 0;
+  try {
+    error = data.load(ends[0], 0, false, limit);
+  } catch (...) {
+    close(ends[0]);
+    throw;
+  }
   close(ends[0]);
   return error ? "error" : std::string(data.view());
 }
@@ -73,26 +81,37 @@ TEST(Reading, AStreamIsReadUpToItsLimit) {
   EXPECT_EQ(load_piped("", 1024), "");
   // Nothing after a 0x1A is read, so nothing of it counts.
   EXPECT_EQ(load_piped("A\n\x1a" + kilobyte + kilobyte, 1024), "A\n");
-  EXPECT_EXIT(
-      {
-        engine_messages = stderr;
-        load_piped(kilobyte + "+", 1024);
-        std::exit(0);
-      },
-      ::testing::ExitedWithCode(2), "^\nError: Out of Memory$");
+  // Past the limit, as when memory runs out: the run is ended.
+  EXPECT_THROW(load_piped(kilobyte + "+", 1024), std::bad_alloc);
 }
 
-TEST(Reading, ABoundedRunEndsWithStatus2) {
-  EXPECT_EXIT(
-      {
-        RunOptions options;
-        options.mode = TDiff::OpenMode::AnyReadable;
-        options.messages = stderr;
-        options.stream_limit = 1 << 20;
-        TDiff diff("/dev/zero", "/dev/null", options);
-        std::exit(0);
-      },
-      ::testing::ExitedWithCode(2), "^\nError: Out of Memory$");
+// A stream past the run's limit fails the run as running out of memory
+// does, and the run lets go of all it took: the line maps are emptied and
+// the next run compares as ever.
+TEST(Reading, ABoundedRunFailsAsOutOfMemoryAndTheNextRunWorks) {
+  TempDir dir;
+  const std::string one = dir.write("one", "A\nB\nC\nD\nE\n"), two = dir.write("two", "A\nX\nC\nD\nE\n");
+  LineMap map1, map2;
+  map1.add(1, 0, false);
+  RunOptions options;
+  options.mode = TDiff::OpenMode::AnyReadable;
+  options.stream_limit = 1 << 20;
+  options.line_map[0] = &map1;
+  options.line_map[1] = &map2;
+  const mivra_test::CaughtRun bounded("/dev/zero", "/dev/null", options);
+  EXPECT_EQ(bounded.messages, "\nError: Out of Memory");
+  EXPECT_FALSE(bounded.diff->Succeeded());
+  EXPECT_TRUE(bounded.diff->RanOutOfMemory());
+  EXPECT_EQ(bounded.diff->First(), nullptr);
+  EXPECT_EQ(map1.size(), 0u);
+  EXPECT_EQ(map2.size(), 0u);
+
+  const mivra_test::CaughtRun next(one, two, options);
+  EXPECT_EQ(next.messages, "");
+  EXPECT_TRUE(next.diff->Succeeded());
+  EXPECT_FALSE(next.diff->RanOutOfMemory());
+  EXPECT_EQ(mivra_test::records_string(*next.diff), "(1,3,1,3)");
+  EXPECT_EQ(map1.size(), 5u);
 }
 
 // Reading /proc/self/mem from its start fails: nothing is mapped there.

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -160,7 +162,7 @@ TEST(Run, EmptyAndBlankFilesCompareNormally) {
 // Runs body in a child process whose address space is limited to what it
 // uses now plus headroom bytes; returns the child's exit status and what
 // it wrote to standard output.
-std::pair<int, std::string> in_limited_child(std::size_t headroom, void (*body)()) {
+std::pair<int, std::string> in_limited_child(std::size_t headroom, const std::function<void()>& body) {
   int out[2];
   if (pipe(out) != 0) return {-1, ""};
   std::fflush(stdout);
@@ -177,6 +179,7 @@ std::pair<int, std::string> in_limited_child(std::size_t headroom, void (*body)(
     limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(pages) * sysconf(_SC_PAGESIZE) + headroom;
     setrlimit(RLIMIT_AS, &limit);
     body();
+    std::fflush(stdout);
     _exit(0);
   }
   close(out[1]);
@@ -189,22 +192,38 @@ std::pair<int, std::string> in_limited_child(std::size_t headroom, void (*body)(
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, got};
 }
 
-TEST(Run, OutOfMemoryWhileReadingEndsWithStatus2) {
+// Running out of memory fails the run with the engine's message and leaves
+// the program going: everything the run took is given back, so the next
+// run in the same process compares as ever.
+TEST(Run, OutOfMemoryWhileReadingFailsTheRunAndTheNextOneWorks) {
 #ifdef MIVRA_UNDER_ASAN
   GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
 #endif
-  // /dev/zero never ends and its records are blank, so the finder reads on
-  // until memory runs out.
-  auto [status, output] = in_limited_child(24 << 20, [] {
-    TDiff diff("/dev/zero", "/dev/null", TDiff::OpenMode::AnyReadable);
+  TempDir dir;
+  const std::string one = dir.write("one", "A\nB\nC\nD\nE\n"), two = dir.write("two", "A\nX\nC\nD\nE\n");
+  auto [status, output] = in_limited_child(24 << 20, [&] {
+    // /dev/zero never ends and its records are blank, so the finder reads
+    // on until memory runs out.
+    {
+      TDiff diff("/dev/zero", "/dev/null", TDiff::OpenMode::AnyReadable);
+      std::printf("|%d %d %d|", diff.Succeeded(), diff.RanOutOfMemory(), diff.First() == nullptr);
+    }
+    // Twice: what the first one took must have been given back.
+    for (int i = 0; i < 2; ++i) {
+      TDiff again("/dev/zero", "/dev/null", TDiff::OpenMode::AnyReadable);
+      std::printf("%d|", again.RanOutOfMemory());
+    }
+    std::printf("%s", records_string(TDiff(one.c_str(), two.c_str())).c_str());
   });
-  EXPECT_EQ(status, 2);
-  EXPECT_EQ(output, "\nError: Out of Memory");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(output,
+            "\nError: Out of Memory|0 1 1|"
+            "\nError: Out of Memory1|\nError: Out of Memory1|(1,3,1,3)");
 }
 
 void* volatile kept_blocks = nullptr;
 
-TEST(Run, OutOfMemoryForARecordEndsWithStatus2) {
+TEST(Run, OutOfMemoryForARecordThrowsAndLeavesTheListAsItWas) {
 #ifdef MIVRA_UNDER_ASAN
   GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
 #endif
@@ -220,10 +239,15 @@ TEST(Run, OutOfMemoryForARecordEndsWithStatus2) {
         chain = block;
       }
     kept_blocks = chain;
-    diff.Add(1, 1, 2, 2);
+    try {
+      diff.Add(1, 1, 2, 2);
+      std::printf("added");
+    } catch (const std::bad_alloc&) {
+      std::printf("thrown, %s", diff.First() ? "a record" : "no record");
+    }
   });
-  EXPECT_EQ(status, 2);
-  EXPECT_EQ(output, "\nError: Out of Memory");
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(output, "thrown, no record");
 }
 
 }  // namespace

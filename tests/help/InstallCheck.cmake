@@ -18,7 +18,9 @@ set(files
     ${DATADIR}/mivra/MIVRA.HLP
     ${DATADIR}/applications/mivra.desktop
     ${MANDIR}/man1/mivra.1
-    ${MANDIR}/man1/mivra-diff.1)
+    ${MANDIR}/man1/mivra-diff.1
+    ${MANDIR}/man1/mivra-diff-git.1
+    ${BINDIR}/mivra-diff-git)
 foreach(size ${icon_sizes})
   list(APPEND files ${DATADIR}/icons/hicolor/${size}x${size}/apps/mivra.png)
 endforeach()

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "platform/resources/CommandIds.h"
+#include "platform/widgets/PathLabel.h"
 #include "tests/qtmain/MovePointer.h"
 #include "tests/shell/ShellFixture.h"
 
@@ -130,12 +131,74 @@ TEST_F(Hints, TextWrittenWhileTheBarIsHiddenShowsWhenItReturns) {
   EXPECT_EQ(Shown(), "while hidden") << "the hint is over once the bar is shown again";
 }
 
-TEST_F(Hints, TextLongerThanTheBarIsClippedNotWidened) {
+TEST_F(Hints, TextLongerThanTheBarNeverWidensIt) {
   int width = Window()->width();
   ShowStatusText(std::string(500, 'x').c_str());
   Pump();
   EXPECT_EQ(Window()->width(), width);
   EXPECT_EQ(Shown(), std::string(500, 'x'));
+}
+
+// A path wider than the bar loses its middle and keeps its file's name and
+// its start; what is painted ends inside the bar, where a cut-off text would
+// run to its edge.
+TEST_F(Hints, ALongPathKeepsItsFileName) {
+  std::string path = "/home/someone";
+  for (int i = 0; i < 12; ++i) path += "/another_quite_long_subdirectory_name_here";
+  path += "/left_file_with_a_long_name.txt";
+  ShowStatusText(path.c_str());
+  Pump();
+  auto* label = dynamic_cast<PathLabel*>(StatusBarWidget()->findChild<QLabel*>());
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(Shown(), path) << "the label keeps the whole text";
+  const int room = label->TextRoom();
+  ASSERT_GT(room, 200);
+  const QString shown = label->ShownText(room);
+  EXPECT_TRUE(shown.endsWith("/left_file_with_a_long_name.txt")) << shown.toStdString();
+  EXPECT_TRUE(shown.startsWith("/home/someone/")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QChar(0x2026)));
+  EXPECT_LE(label->fontMetrics().horizontalAdvance(shown), room);
+  EXPECT_GT(label->fontMetrics().horizontalAdvance(shown), room - 4 * label->fontMetrics().averageCharWidth())
+      << "the room is used";
+
+  // The ink, in logical columns, ends before the label's right frame.
+  const QImage image = label->grab().toImage();
+  if (const QByteArray dir = qgetenv("MIVRA_GRAB_DIR"); !dir.isEmpty())
+    Window()->grab().save(QString("%1/status-long-path-r%2.png").arg(QString::fromLocal8Bit(dir)).arg(image.devicePixelRatio()));
+  const double ratio = image.devicePixelRatio();
+  const QRgb background = image.pixel(image.width() / 2, 1);
+  int inkRight = -1;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = image.height() / 4; y < image.height() * 3 / 4; ++y)
+      if (qGray(image.pixel(x, y)) < qGray(background) - 80) inkRight = x;
+  ASSERT_GE(inkRight, 0) << "nothing painted";
+  EXPECT_LT(inkRight / ratio, label->width() - label->frameWidth() - 1) << "the text runs into the edge";
+}
+
+TEST(PathLabelShownText, Cases) {
+  PathLabel label;
+  const QFontMetrics fm = label.fontMetrics();
+  const QString name = "/name.txt", head = "/a/long/folder/path/with/parts";
+  const struct {
+    QString text;
+    int width;
+    QString ends;    // what the shown text ends with
+    bool elided;
+  } cases[] = {
+      {head + name, fm.horizontalAdvance(head + name), name, false},
+      {head + name, fm.horizontalAdvance(head + name) - 1, name, true},
+      {head + name, fm.horizontalAdvance(QChar(0x2026) + name), name, true},
+      {"no slashes at all in this text", fm.horizontalAdvance("no slashes at all"), "text", true},
+      // The name alone does not fit: it loses its middle too.
+      {"/d/a_file_name_longer_than_the_room.txt", fm.horizontalAdvance("a_file_name_long"), "txt", true},
+  };
+  for (const auto& c : cases) {
+    label.setText(c.text);
+    const QString shown = label.ShownText(c.width);
+    EXPECT_LE(fm.horizontalAdvance(shown), c.width) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(c.ends)) << shown.toStdString();
+    EXPECT_EQ(shown != c.text, c.elided) << shown.toStdString();
+  }
 }
 
 TEST(StatusTextAlone, IsDroppedWithoutApplicationOrBeforeSetUp) {

@@ -1,0 +1,26 @@
+// The icons and type names of the file dialogs' lists, decided from each
+// entry's name and mode alone.
+//
+// Qt's own providers find a file's type from its contents (the MIME
+// database reads the first bytes of any file whose name does not settle
+// it), and so does its folder icon (a folder's .directory file). Reading a
+// listed file can block for good: a file of /proc such as /proc/kmsg gives
+// nothing until the kernel has something to say, and the dialog waits with
+// it. This provider never opens a listed entry:
+//  - icons: the drive icon for the root, the folder icon for folders, the
+//    file icon for everything else;
+//  - types: "Drive", "Folder", "Shortcut" for a symbolic link, and for any
+//    other entry the comment of the MIME type its name and mode give (a
+//    pipe, a socket and a device are known by their mode).
+#pragma once
+
+#include <QFileIconProvider>
+
+class DialogIconProvider : public QFileIconProvider {
+ public:
+  DialogIconProvider();
+
+  using QFileIconProvider::icon;
+  QIcon icon(const QFileInfo& info) const override;
+  QString type(const QFileInfo& info) const override;
+};
