@@ -142,11 +142,15 @@ int FileComparison::compare_text(InputFile& one, InputFile& two, const PairNames
                   rec->after2);
     return report(names, differ);
   }
-  const std::vector<Hunk> hunks = translate_records(diff, trace1, trace2, map1, map2);
-  if (command.format == CommandLine::Format::Unified)
-    write_unified_format(stdout, hunks, trace1.raw(), trace2.raw(), static_cast<std::size_t>(command.context),
-                         header_label(one, names, 0), header_label(two, names, 1), palette);
-  else
-    write_normal_format(stdout, hunks, trace1.raw(), trace2.raw(), palette);
+  // Each hunk is written as the translator finds it.
+  if (command.format == CommandLine::Format::Unified) {
+    UnifiedFormat out(stdout, trace1.raw(), trace2.raw(), static_cast<std::size_t>(command.context),
+                      header_label(one, names, 0), header_label(two, names, 1), palette);
+    translate_records(diff, trace1, trace2, map1, map2, out);
+    out.finish();
+  } else {
+    NormalFormat out(stdout, trace1.raw(), trace2.raw(), palette);
+    translate_records(diff, trace1, trace2, map1, map2, out);
+  }
   return report(names, differ);
 }

@@ -30,8 +30,11 @@ namespace {
 // runs of consecutive units that share no line with their neighbours (add,
 // merge_down_to). A group is changed when one of its units is. Only the
 // latest group with lines on a side can still share a line with a unit to
-// come, so every group before the oldest such holder is finished
-// (emit_finished); the others stay open.
+// come, and only while the next record of that side lies in the same line
+// (still_open); every group before the oldest such holder is finished
+// (emit_finished), and the others stay open. So a run of lines that only
+// one file has, such as blank lines after the last difference, keeps no
+// groups behind it.
 //
 // Hunks. A finished group that is changed becomes one hunk: per side, its
 // lines and their bytes, or, where it has none, the place before which the
@@ -61,8 +64,8 @@ struct Unit {
 
 class Translator {
  public:
-  Translator(const RecordTrace& one, const RecordTrace& two, const LineMap& map1, const LineMap& map2)
-      : records{&one, &two}, maps{&map1, &map2}, raw{one.raw(), two.raw()} {
+  Translator(const RecordTrace& one, const RecordTrace& two, const LineMap& map1, const LineMap& map2, HunkSink& sink)
+      : records{&one, &two}, maps{&map1, &map2}, raw{one.raw(), two.raw()}, out(sink) {
     assert(map1.size() == one.size() && map2.size() == two.size());
     for (int f = 0; f < 2; ++f) {
       // The last line with records lacks a line feed when the data ends in
@@ -77,7 +80,7 @@ class Translator {
     }
   }
 
-  std::vector<Hunk> run(const TDiff& diff) {
+  void run(const TDiff& diff) {
     for (const DiffRec* rec = diff.First(); rec; rec = diff.Next(rec)) {
       equal_region(rec->before1, rec->before2);
       std::size_t end[2] = {first_after(0, rec->after1 - 1), first_after(1, rec->after2 - 1)};
@@ -95,7 +98,6 @@ class Translator {
     }
     equal_region(kPastEveryRecord, kPastEveryRecord);
     finish();
-    return std::move(out);
   }
 
  private:
@@ -174,6 +176,7 @@ class Translator {
           continue;
         }
       }
+      if (!absorbing && (blank(0) || blank(1))) pass_blank_run(blank(0) ? 0 : 1, at, end);
       Unit u{{at[0], at[1]}, {at[0], at[1]}, false};
       if (blank(0)) {
         u.hi[0] = ++at[0];
@@ -205,6 +208,22 @@ class Translator {
     }
     next[0] = end[0];
     next[1] = end[1];
+  }
+
+  // A run of blank records on side f outside the blocks, each alone in its
+  // line, is a row of unchanged groups of one record each, like a stretch
+  // of lone pairs: after the first, which closes the groups before it, all
+  // but the last can be passed over. Leaves at[f] on the last, for the
+  // caller to add.
+  void pass_blank_run(int f, std::size_t at[2], const std::size_t end[2]) {
+    std::size_t j = at[f];
+    while (j < end[f] && records[f]->skippable(j)) ++j;
+    if (j - at[f] < 3 || !all_alone(f, at[f], j)) return;
+    Unit u{{at[0], at[1]}, {at[0], at[1]}, false};
+    u.hi[f] = ++at[f];
+    add(u);
+    after_lone_pair = false;
+    at[f] = j - 1;
   }
 
   // Blank records at the start of a block's side f, in the line of the
@@ -276,7 +295,10 @@ class Translator {
     std::size_t target = absorbing ? open.size() - 1 : SIZE_MAX;
     for (int f = 0; f < 2; ++f) {
       has[f] = touches(u, f, first[f], last[f]);
-      if (has[f] && seen[f] && first[f] == last_line[f]) target = std::min(target, holder[f] - base);
+      if (has[f] && seen[f] && first[f] == last_line[f]) {
+        assert(holder[f] >= base);  // still_open kept it
+        target = std::min(target, holder[f] - base);
+      }
     }
     if (target == SIZE_MAX) {
       Group g{u.changed,
@@ -296,6 +318,7 @@ class Translator {
     }
     Group& g = open.back();
     for (int f = 0; f < 2; ++f) {
+      frontier[f] = u.hi[f];
       if (u.lo[f] < u.hi[f]) {
         if (!g.has_records[f]) g.first_record[f] = u.lo[f];
         g.last_record[f] = u.hi[f] - 1;
@@ -350,11 +373,21 @@ class Translator {
       if (seen[f] && holder[f] > base + target) holder[f] = base + target;
   }
 
+  // Whether a unit to come can still take in side f's last line taken in:
+  // units follow each other, so the next one starts at record frontier[f],
+  // and it touches only that record's line or later ones. File 1's
+  // unterminated last line stays open for finish().
+  bool still_open(int f) const {
+    if (!seen[f]) return false;
+    if (f == 0 && unterminated[0] && last_line[0] == last_record_line[0]) return true;
+    return frontier[f] < count(f) && line_of(f, frontier[f]) == last_line[f];
+  }
+
   void emit_finished() {
     if (absorbing) return;
     std::size_t floor = base + open.size() - 1;  // the last group stays open
     for (int f = 0; f < 2; ++f)
-      if (seen[f]) floor = std::min(floor, holder[f]);
+      if (still_open(f)) floor = std::min(floor, holder[f]);
     const std::size_t done = floor - base;
     if (done == 0) return;
     for (std::size_t i = 0; i < done; ++i) emit(open[i]);
@@ -381,7 +414,7 @@ class Translator {
       e[0] = g.has_lines[0] ? g.last[0] + 2 : g.place[0] + 1;
       to[0] = raw[0].size();
     }
-    out.push_back({b[0], e[0], b[1], e[1], from[0], to[0], from[1], to[1]});
+    out.put({b[0], e[0], b[1], e[1], from[0], to[0], from[1], to[1]});
   }
 
   void finish() {
@@ -419,14 +452,29 @@ class Translator {
   bool seen[2] = {false, false};
   std::size_t last_line[2] = {0, 0};
   std::size_t holder[2] = {0, 0};
+  // Per side: where the last unit added ends, so where the next one starts.
+  std::size_t frontier[2] = {0, 0};
   bool absorbing = false;
   bool after_lone_pair = false;  // the last unit added was a lone pair
-  std::vector<Hunk> out;
+  HunkSink& out;
+};
+
+class Collected : public HunkSink {
+ public:
+  void put(const Hunk& hunk) override { hunks.push_back(hunk); }
+  std::vector<Hunk> hunks;
 };
 
 }  // namespace
 
+void translate_records(const TDiff& diff, const RecordTrace& trace1, const RecordTrace& trace2, const LineMap& map1,
+                       const LineMap& map2, HunkSink& sink) {
+  Translator(trace1, trace2, map1, map2, sink).run(diff);
+}
+
 std::vector<Hunk> translate_records(const TDiff& diff, const RecordTrace& trace1, const RecordTrace& trace2,
                                     const LineMap& map1, const LineMap& map2) {
-  return Translator(trace1, trace2, map1, map2).run(diff);
+  Collected collected;
+  translate_records(diff, trace1, trace2, map1, map2, collected);
+  return std::move(collected.hunks);
 }

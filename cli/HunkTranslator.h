@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Hunk.h"
+#include "cli/HunkSink.h"
 #include "engine/LineMap.h"
 #include "engine/RecordTrace.h"
 #include "engine/TDiff.h"
@@ -20,5 +21,12 @@
 // traces and maps are those of the run that produced diff: each map holds
 // the same records as its trace. Positions are found in the maps, and so
 // is the line each record starts in.
+//
+// Each hunk goes to sink as soon as no later record can change it, so that
+// the translator holds only the groups of records still open (see the
+// translator's notes), not the hunks before them.
+void translate_records(const TDiff& diff, const RecordTrace& trace1, const RecordTrace& trace2, const LineMap& map1,
+                       const LineMap& map2, HunkSink& sink);
+// The same, collected.
 std::vector<Hunk> translate_records(const TDiff& diff, const RecordTrace& trace1, const RecordTrace& trace2,
                                     const LineMap& map1, const LineMap& map2);

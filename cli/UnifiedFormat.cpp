@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "cli/OutputBuffer.h"
 
@@ -45,48 +46,67 @@ void write_range(OutputBuffer& out, std::size_t begin, std::size_t count) {
 
 }  // namespace
 
+UnifiedFormat::UnifiedFormat(std::FILE* out, std::string_view one, std::string_view two, std::size_t context,
+                             std::string label1, std::string label2, const Palette& palette)
+    : out(out),
+      one(one),
+      two(two),
+      context(context),
+      gap_limit(context > SIZE_MAX / 2 ? SIZE_MAX : 2 * context),
+      labels{std::move(label1), std::move(label2)},
+      palette(palette) {}
+
+void UnifiedFormat::put(const Hunk& hunk) {
+  if (!group.empty() && hunk.begin1 - group.back().end1 > gap_limit) write_group();
+  group.push_back(hunk);
+}
+
+void UnifiedFormat::finish() {
+  if (!group.empty()) write_group();
+  out.flush();
+}
+
+void UnifiedFormat::write_group() {
+  if (!started) {
+    out.put_line("--- " + labels[0], palette.header, palette.reset);
+    out.put_line("+++ " + labels[1], palette.header, palette.reset);
+    started = true;
+  }
+  const Hunk& first = group.front();
+  const Hunk& last = group.back();
+  const std::size_t lead = std::min(context, first.begin1);
+  const std::size_t lead_from = lines_back(one, first.from1, lead);
+  std::size_t trail;
+  const std::size_t trail_to = lines_forward(one, last.to1, context, trail);
+  const std::size_t begin1 = first.begin1 - lead;
+  const std::size_t count1 = last.end1 + trail - begin1;
+  std::size_t count2 = count1;
+  for (const Hunk& h : group) count2 = count2 - (h.end1 - h.begin1) + (h.end2 - h.begin2);
+  const std::size_t begin2 = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(begin1) + shift);
+  out.put(palette.hunk);
+  out.put("@@ -");
+  write_range(out, begin1, count1);
+  out.put(" +");
+  write_range(out, begin2, count2);
+  out.put(" @@");
+  if (palette.on()) out.put(palette.reset);
+  out.put("\n");
+  out.put_lines(" ", one.substr(lead_from, first.from1 - lead_from));
+  for (std::size_t k = 0; k < group.size(); ++k) {
+    const Hunk& h = group[k];
+    if (k > 0) out.put_lines(" ", one.substr(group[k - 1].to1, h.from1 - group[k - 1].to1));
+    out.put_lines("-", one.substr(h.from1, h.to1 - h.from1), palette.deleted, palette.reset);
+    out.put_lines("+", two.substr(h.from2, h.to2 - h.from2), palette.added, palette.reset);
+  }
+  out.put_lines(" ", one.substr(last.to1, trail_to - last.to1));
+  shift += static_cast<std::ptrdiff_t>(count2) - static_cast<std::ptrdiff_t>(count1);
+  group.clear();
+}
+
 void write_unified_format(std::FILE* file, const std::vector<Hunk>& hunks, std::string_view one,
                           std::string_view two, std::size_t context, const std::string& label1,
                           const std::string& label2, const Palette& palette) {
-  if (hunks.empty()) return;
-  OutputBuffer out(file);
-  out.put_line("--- " + label1, palette.header, palette.reset);
-  out.put_line("+++ " + label2, palette.header, palette.reset);
-  // Lines that applying the hunks so far adds to file 1, less those it
-  // takes away: where a hunk's lines stand in the file it makes.
-  std::ptrdiff_t shift = 0;
-  const std::size_t gap_limit = context > SIZE_MAX / 2 ? SIZE_MAX : 2 * context;
-  for (std::size_t i = 0; i < hunks.size();) {
-    std::size_t j = i;
-    while (j + 1 < hunks.size() && hunks[j + 1].begin1 - hunks[j].end1 <= gap_limit) ++j;
-    const Hunk& first = hunks[i];
-    const Hunk& last = hunks[j];
-    const std::size_t lead = std::min(context, first.begin1);
-    const std::size_t lead_from = lines_back(one, first.from1, lead);
-    std::size_t trail;
-    const std::size_t trail_to = lines_forward(one, last.to1, context, trail);
-    const std::size_t begin1 = first.begin1 - lead;
-    const std::size_t count1 = last.end1 + trail - begin1;
-    std::size_t count2 = count1;
-    for (std::size_t k = i; k <= j; ++k) count2 = count2 - (hunks[k].end1 - hunks[k].begin1) + (hunks[k].end2 - hunks[k].begin2);
-    const std::size_t begin2 = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(begin1) + shift);
-    out.put(palette.hunk);
-    out.put("@@ -");
-    write_range(out, begin1, count1);
-    out.put(" +");
-    write_range(out, begin2, count2);
-    out.put(" @@");
-    if (palette.on()) out.put(palette.reset);
-    out.put("\n");
-    out.put_lines(" ", one.substr(lead_from, first.from1 - lead_from));
-    for (std::size_t k = i; k <= j; ++k) {
-      const Hunk& h = hunks[k];
-      if (k > i) out.put_lines(" ", one.substr(hunks[k - 1].to1, h.from1 - hunks[k - 1].to1));
-      out.put_lines("-", one.substr(h.from1, h.to1 - h.from1), palette.deleted, palette.reset);
-      out.put_lines("+", two.substr(h.from2, h.to2 - h.from2), palette.added, palette.reset);
-    }
-    out.put_lines(" ", one.substr(last.to1, trail_to - last.to1));
-    shift += static_cast<std::ptrdiff_t>(count2) - static_cast<std::ptrdiff_t>(count1);
-    i = j + 1;
-  }
+  UnifiedFormat format(file, one, two, context, label1, label2, palette);
+  for (const Hunk& h : hunks) format.put(h);
+  format.finish();
 }

@@ -1,5 +1,5 @@
 // The comparison window's painting: the connector strip between the panes.
-#include "platform/resources/ConnectorBrushes.h"
+#include "compare/ConnectorBrushes.h"
 #include "compare/DiffGeometry.h"
 #include "compare/MyEditFile.h"
 #include "compare/MyMDIChild.h"

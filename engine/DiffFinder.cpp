@@ -7,19 +7,21 @@
 #include "engine/LineStore.h"
 #include "engine/TDiff.h"
 
+SearchCounts search_counts;
+
 namespace {
 
-// From this look-ahead limit on (the fourth search of a mismatch) file 2's
-// pair index is used; below it the 8-bit buckets are short enough.
-constexpr int kIndexedLookAhead = 400;
-
-// Failed run checks in one search, beyond a few per line of the look-ahead,
-// after which a narrower search goes on through the pair index too. A
-// search fails that many when file 2 has been read far beyond its start and
-// its lines share only a few common lines with file 1's, such as a closing
-// brace; ordinary searches fail a few.
-constexpr long kFailedChecksPerLine = 4;
-constexpr long kFailedChecksAtLeast = 64;
+// Bucket entries that a search may visit, a few per line of its look-ahead,
+// before it goes on through the pair index. A narrow search visits a
+// handful per line tried; a search visits more when file 2 has been read far
+// beyond its start (by its own wider look-ahead or by a wider search of an
+// earlier mismatch) and the lines tried share a bucket with many of those
+// lines, or when they are common lines such as a closing brace whose runs
+// fail. The cap is what keeps a search's cost a constant times its
+// look-ahead; a search whose lines have no partners at all, such as one
+// through lines that file 2 lacks, stays on the buckets and builds no index.
+constexpr long kVisitsPerLine = 4;
+constexpr long kVisitsAtLeast = 32;
 
 // While a search goes through the pair index, the records read join it.
 struct PairIndexInUse {
@@ -34,12 +36,7 @@ struct PairIndexInUse {
 };
 
 // The next line of file f that takes part in matching, or null at the end.
-LineRec* next_comparable(int f) {
-  LineRec* rec;
-  do rec = next_line(f);
-  while (is_skippable(rec));
-  return rec;
-}
+LineRec* next_comparable(int f) { return next_comparable_line(f); }
 
 // Reads file f to its end and returns the last record returned, or last
 // when there is none after the cursor.
@@ -88,17 +85,74 @@ Position next_look_ahead_limit(Position limit) {
   return limit == 80 ? 400 : limit;
 }
 
+/*
+ * What one search costs, and what a whole run does.
+ *
+ * A search with look-ahead l walks at most l comparable lines of file 1,
+ * reads file 2 ahead to l lines past start2, and for each line c1 it tries
+ * it visits candidates in file 2 in one of two ways:
+ *
+ * - The 8-bit bucket of c1's hash, from start2 on (its finger passes the
+ *   entries before start2 by a doubling search). Entries of other texts
+ *   share the bucket, and after a wide search of an earlier mismatch the
+ *   bucket runs on across everything that search read, which this search
+ *   did not. So the visits of all its bucket walks together are capped at
+ *   kVisitsPerLine * l + kVisitsAtLeast; the visit that would pass the cap
+ *   is not made, and the search goes on through the pair index instead,
+ *   trying that c1 again from its start.
+ * - The pair index, once the cap is reached, to the end of the search. Its
+ *   chain for c1 holds only the records whose own text and whose next
+ *   comparable line's text have the wide hashes of c1 and of c1's next
+ *   line: with R = 3 those are the candidates whose run can hold, and it
+ *   does hold unless a file ends within two lines or the 32-bit hashes of
+ *   unequal texts meet. So c1 costs a lookup, one check that succeeds, at
+ *   most two checks at each file's end and whatever collisions there are,
+ *   plus the walk of the candidates from the last comparable line read,
+ *   which grows only by the lines its own checks read. The chains' fingers
+ *   only move forward while start2 does, so passing the entries before
+ *   start2 costs each entry once over the run.
+ *
+ * A run check compares at most R - 1 pairs. Every walk over comparable
+ * lines (the lines tried, the run checks, the main loop) passes a run of
+ * blank lines already read after a few steps with one lookup among the
+ * runs (next_comparable_line), so a long blank run costs the same however
+ * often a search crosses it. One search therefore costs O(l), times log B
+ * for B blank runs crossed, the lines it reads for the first time aside.
+ *
+ * The run. The searches of one mismatch have limits 10, 20, 40, 400, 800,
+ * ..., about 2.2 times the last one together. When the search with limit l
+ * succeeds after the one with l' failed, the line of file 1 it found lies
+ * beyond the first l' lines tried, or its partner in file 2 lies beyond the
+ * l' lines read ahead (else the narrower search would have found that
+ * pair); l is at most 10 l', so l is at most 10 times the lines of file 1
+ * or of file 2 that the difference takes in. A search that runs out of file
+ * 1 has a limit at most 10 times the lines left to it, since the one before
+ * did not run out. The finder never goes back over lines a difference took
+ * in, so the limits of all searches add up to at most 10 per mismatch plus
+ * 22 per line of both files, and every line is read from its file once,
+ * joins the pair index at most once (an index built again starts after
+ * everything it held) and is passed by the main loop once. A whole run thus
+ * costs O(N) in the lines of both files, with a log factor only for blank
+ * runs and with hashing that spreads the texts; search_counts counts the
+ * visits, so that tests can hold it to that.
+ *
+ * Memory beyond the records: the 8-bit buckets (one number per comparable
+ * line of file 2), the pair index, which holds file 2's comparable lines
+ * from the start of the searches that use it (sixteen bytes each and six to
+ * twelve of buckets), and two numbers per blank run of four lines or more.
+ */
 int resync(LineRec*& line1, LineRec*& line2, Position limit) {
   LineRec* const start1 = line1;
   LineRec* const start2 = line2;
   assert(start1 && start2 && !lines_equal(start1, start2));
   LineStore& store = line_store;
+  ++search_counts.searches;
 
   // Make sure at least limit lines of file 2 have been read from start2 on,
   // so that their comparable ones are in file 2's buckets. A wider search
   // from the same line goes on from where the last one stopped.
   ReadAhead& ahead = store.read_ahead;
-  if (ahead.from != start2) ahead = {start2, start2, 1};
+  if (ahead.from != start2) ahead = {start2, start2, 1, false, 0};
   if (ahead.count < limit) {
     store.cursor[2] = ahead.last;
     for (; ahead.count < limit; ++ahead.count) {
@@ -112,30 +166,49 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
   }
 
   const Position start2_position = line_position(start2);
-  // Wide searches try many lines of file 1 against long buckets, and
-  // searches whose candidates keep failing try them in vain; the pair index
-  // then leads straight to the lines from which a run can hold. It needs
-  // runs that compare the lines after the candidates.
+  // The pair index needs runs that compare the lines after the candidates.
   const bool pairs_decide = compare_settings.resync_lines >= 3;
   PairIndexInUse by_pairs;
-  if (pairs_decide && limit >= kIndexedLookAhead) by_pairs.start(start2);
-  const Position failures_allowed = kFailedChecksPerLine * limit + kFailedChecksAtLeast;
-  Position failed = 0;
+  // A narrower search from start2 reached its cap: this one would reach
+  // it too, after visiting as many entries again, since its buckets hold
+  // all that the other's did.
+  if (pairs_decide && ahead.by_pairs) by_pairs.start(start2);
+  const Position visits_allowed = kVisitsPerLine * limit + kVisitsAtLeast;
+  Position visits = 0;
   LineRec* last_tried = nullptr;
   LineRec* found = nullptr;
   // Checks the run at (c1, h) when they are equal; sets found when it holds.
   auto holds = [&](LineRec* c1, LineRec* h) {
+    ++search_counts.candidates;
     if (!lines_equal(h, c1)) return false;
     if (run_holds_after_equal(c1, h)) {
       found = h;
       return true;
     }
-    ++failed;
+    ++search_counts.failed_checks;
     return false;
   };
+  // The comparable lines of file 1 after the latest c1 that the pair walk
+  // has found already (null for the end of the file): the next c1 and the
+  // one after it. Taking them from here instead of walking file 1 again
+  // reads the same records.
+  LineRec* ahead1[2] = {nullptr, nullptr};
+  int ahead_known = 0;
+  // With the whole of file 2 read, the candidates of a line tried by a
+  // narrower search from start2 are those it had, and they failed then.
+  const bool all_read = ahead.count == INT64_MAX;
+  const Position failed_before = all_read ? ahead.tried_with_all_read : 0;
   reposition(1, start1);
   for (Position tried = 0; tried < limit; ++tried) {
-    LineRec* c1 = next_comparable(1);
+    LineRec* c1;
+    if (ahead_known > 0) {
+      c1 = ahead1[0];
+      if (c1) store.cursor[1] = c1;
+      ahead1[0] = ahead1[1];
+      --ahead_known;
+    } else {
+      c1 = next_comparable(1);
+    }
     if (!c1) {
       // File 1 ran out: the rest of both files is one difference.
       reposition(1, start1);
@@ -146,21 +219,51 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
       line2 = last2;
       return kRanOutOfFile1;
     }
-    if (pairs_decide && !by_pairs.on && failed > failures_allowed) by_pairs.start(start2);
-    if (by_pairs.on) {
+    if (tried < failed_before) {
+      store.cursor[1] = c1;
+      last_tried = c1;
+      continue;
+    }
+    if (!by_pairs.on) {
+      // The candidates are file 2's bucket for c1's hash from start2
+      // on, in file order. Entries read while checking runs join the end
+      // of their buckets and are tried as the walk reaches them.
+      bool cut_short = false;
+      for (CandidateWalk walk = first_candidate_from(2, c1, start2_position); walk.current; next_candidate(walk)) {
+        if (pairs_decide && visits >= visits_allowed) {
+          cut_short = true;
+          break;
+        }
+        ++visits;
+        if (holds(c1, walk.current)) break;
+      }
+      if (cut_short) {
+        by_pairs.start(start2);
+        ahead.by_pairs = true;
+      }
+    }
+    if (by_pairs.on && !found) {
       // A run needs c1's next comparable line to equal h's. The pair index
       // gives, in file order, the candidates for which that can be so,
       // among those whose next comparable line has been read; the others
       // fail without reading anything. From the last comparable line read
       // on, the bucket is walked as it grows.
-      store.cursor[1] = c1;
-      LineRec* const after1 = next_comparable(1);
+      if (ahead_known == 0) {
+        store.cursor[1] = c1;
+        ahead1[0] = next_comparable(1);
+        ahead_known = 1;
+      }
+      LineRec* const after1 = ahead1[0];
       // The next candidate line is after1: its bucket of the index is
       // fetched from memory while this one is searched, since the index is
       // mostly too large for the caches. Reading file 1 ahead changes
       // nothing that the search sees.
-      if (after1)
-        if (const LineRec* after2 = next_comparable(1)) prefetch_pair_candidates(2, after1, after2);
+      if (after1 && ahead_known == 1) {
+        store.cursor[1] = after1;
+        ahead1[1] = next_comparable(1);
+        ahead_known = 2;
+      }
+      if (after1 && ahead1[1]) prefetch_pair_candidates(2, after1, ahead1[1]);
       if (after1) {
         for (CandidateWalk walk = first_pair_candidate_from(2, c1, after1, start2_position); walk.current;
              next_candidate(walk))
@@ -170,12 +273,6 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
       if (!found && tail && tail->hash == c1->hash && line_position(tail) >= start2_position)
         for (CandidateWalk walk = candidates_from_last(2, c1->hash); walk.current; next_candidate(walk))
           if (holds(c1, walk.current)) break;
-    } else {
-      // The candidates are file 2's bucket for c1's hash from start2
-      // on, in file order. Entries read while checking runs join the end
-      // of their buckets and are tried as the walk reaches them.
-      for (CandidateWalk walk = first_candidate_from(2, c1, start2_position); walk.current; next_candidate(walk))
-        if (holds(c1, walk.current)) break;
     }
     if (found) {
       reposition(1, c1);
@@ -191,10 +288,12 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
     store.cursor[1] = c1;
     last_tried = c1;
   }
+  if (all_read) ahead.tried_with_all_read = limit;
   return kNotWithinLimit;
 }
 
 void find_differences(TDiff* diff) {
+  search_counts = SearchCounts();
   LineRec* current1 = nullptr;
   LineRec* current2 = nullptr;
   LineRec* previous1 = nullptr;

@@ -16,6 +16,15 @@ void skip_leading_pages();
 // been read to their ends when it returns.
 void find_differences(TDiff* diff);
 
+// What the searches of the latest find_differences went through, for tests
+// that hold the searches to their bound (see resync). It changes no result.
+struct SearchCounts {
+  long searches = 0;       // resync calls
+  long candidates = 0;     // candidate lines of file 2 tried, equal or not
+  long failed_checks = 0;  // run checks of equal pairs that did not hold
+};
+extern SearchCounts search_counts;
+
 // Outcome of resync.
 enum ResyncOutcome {
   kRanOutOfFile1 = 0,  // both files read to their ends; current lines are their last lines

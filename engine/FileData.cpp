@@ -16,10 +16,11 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 
 FileData::~FileData() { std::free(bytes); }
 
-void FileData::reserve(std::size_t wanted) {
+void FileData::reserve(std::size_t wanted, bool exact) {
+  if (wanted > static_cast<std::size_t>(-1) - kReadPastEnd) report_out_of_memory();
   wanted += kReadPastEnd;
   if (wanted <= capacity) return;
-  std::size_t grown = capacity ? capacity : kChunkBytes;
+  std::size_t grown = exact ? wanted : capacity ? capacity : kChunkBytes;
   while (grown < wanted) {
     if (grown > static_cast<std::size_t>(-1) / 2) report_out_of_memory();
     grown *= 2;
@@ -39,12 +40,17 @@ int FileData::load(int fd, std::size_t size, bool sized, std::size_t stream_limi
 }
 
 int FileData::read_all(int fd, std::size_t size, bool sized, std::size_t stream_limit) {
-  // A sized file is read into one buffer of its size; a stream into one
-  // that doubles, up to a byte past its limit, which shows that it goes on.
+  // A sized file is read into one buffer of its size, not of the next power
+  // of two, which for a file just over 1 GiB would be 2 GiB; a stream into
+  // one that doubles, up to a byte past its limit, which shows that it goes
+  // on.
   const std::size_t most = sized ? size : stream_limit + 1;
-  reserve(sized ? size : std::min(most, kChunkBytes));
+  if (sized)
+    reserve(size, true);
+  else
+    reserve(std::min(most, kChunkBytes), false);
   while (length < most) {
-    if (capacity - kReadPastEnd == length) reserve(std::min(most, 2 * length));
+    if (capacity - kReadPastEnd == length) reserve(std::min(most, 2 * length), false);
     const std::size_t room = std::min(capacity - kReadPastEnd, most) - length;
     ssize_t got;
     do {

@@ -37,7 +37,9 @@ class FileData {
   std::string_view view() const { return {bytes ? bytes : "", length}; }
 
  private:
-  void reserve(std::size_t wanted);
+  // Room for wanted bytes and kReadPastEnd more: exactly that when exact,
+  // else the capacity doubled from kChunkBytes until it is enough.
+  void reserve(std::size_t wanted, bool exact);
   int read_all(int fd, std::size_t size, bool sized, std::size_t stream_limit);
 
   char* bytes = nullptr;

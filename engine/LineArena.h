@@ -24,6 +24,10 @@ class LineArena {
     free_begin = start + size;
     return start;
   }
+  // Hands the last n bytes of the latest allocation back, for the next one
+  // to take; n is at most its size. Its other bytes stay, and what it wrote
+  // into those n stays readable until the next allocation writes there.
+  void give_back(std::size_t n) { free_begin -= n; }
   // Frees every block.
   void release();
 

@@ -19,9 +19,13 @@
 // record fits; a file without form feeds and without lines of 254 or more
 // characters maps every position p to line p - 1.
 //
-// Memory grows with the places where positions and lines stop stepping on
-// together (a new page, a piece of a long line), not with the records: a
-// map of a plain file holds one run however long the file is.
+// Memory grows with the places where the step from one record's position to
+// the next changes (a new page after a page of lines) and with the records
+// that stay on their predecessor's line (the pieces of a long line after
+// its first, four bytes each), not with the records: a map of a plain file
+// holds one run however long the file is, and so does a file in which
+// every line starts a page with a form feed. At most 2^32 records, which is
+// what the line store numbers.
 //
 // A map is a value; its queries do not change what it answers, but line_of
 // keeps a hint for the next call, so one map serves one thread at a time.
@@ -75,21 +79,26 @@ class LineMap {
   Bounds bounds(Position before, Position after) const;
 
  private:
-  // Records index .. the next run's index - 1: each one's position and
-  // line are one more than its predecessor's.
+  // Records index .. the next run's index - 1: each one's position is
+  // stride more than its predecessor's.
   struct Run {
     std::size_t index;
     Position position;
-    Line line;
-    bool starts_with_lone_feed;
+    Position stride;  // at least 1
   };
-  std::size_t run_holding(std::size_t i) const;
+  // How many records up to and including record i stay on their
+  // predecessor's line.
+  std::size_t continuations_through(std::size_t i) const;
 
   std::vector<Run> runs;
+  // The numbers of the records that stay on their predecessor's line, in
+  // order, and of those among them that are lone line feeds.
+  std::vector<std::uint32_t> continuations;
+  std::vector<std::uint32_t> lone_feeds;
   std::size_t count = 0;
   Position last_position = 0;
   Line last_line = -1;
-  // The run line_of found last: callers mostly ask for the same or the
-  // next records.
+  // continuations_through of the record line_of was asked for last:
+  // callers mostly ask for the same or the next records.
   mutable std::size_t hint = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/LineStore.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 #include <new>
@@ -39,12 +40,14 @@ void setup_line_store() {
       s.bucket_finger[h][f] = 0;
       s.finger_position[h][f] = 0;
     }
-    std::vector<std::pair<std::size_t, std::size_t>>().swap(s.copied_offsets[f]);
+    s.copied_offsets[f].clear();
     s.bucketing[f] = f == 2;
     s.same_pair[f].clear();
     s.pairing[f] = s.paired[f] = false;
     s.pair_tail[f] = nullptr;
     s.last_comparable[f] = nullptr;
+    std::vector<std::pair<std::size_t, std::size_t>>().swap(s.blank_runs[f]);
+    s.open_blank_from[f] = kNoBlankRun;
   }
   s.read_ahead = ReadAhead();
 }
@@ -195,9 +198,14 @@ LineRec* next_line(int f) {
     int n = 0;
     for (int i = 0; i < read.span; ++i)
       if (read.bytes[i] != '\r') copy[n++] = read.bytes[i];
-    std::memset(copy + n, 0, FileData::kReadPastEnd);  // read a word at a time, masked
+    // Texts are read a word at a time, masked: the word past this one's end
+    // is zeros until the next copy takes their place, its own text, so the
+    // copies lie end to end and only the last one keeps its zeros.
+    assert(n == read.chars);
+    std::memset(copy + n, 0, FileData::kReadPastEnd);
+    s.arena.give_back(FileData::kReadPastEnd);
     text = copy;
-    s.copied_offsets[f].push_back({index, read.offset});
+    s.copied_offsets[f].add(index, read.offset);
   }
   const void* nul = read.has_nul ? std::memchr(text, '\0', read.chars) : nullptr;  // a NUL ends the text
   const auto length = static_cast<std::uint8_t>(nul ? static_cast<const char*>(nul) - text : read.chars);
@@ -236,16 +244,56 @@ LineRec* next_line(int f) {
   s.cursor[f] = rec;
 
   rec->skippable = is_skippable(rec);
+  std::size_t& blank_from = s.open_blank_from[f];
+  if (rec->skippable) {
+    if (blank_from == kNoBlankRun) blank_from = index;
+  } else if (blank_from != kNoBlankRun) {
+    if (index - blank_from >= kBlankRunJump) s.blank_runs[f].push_back({blank_from, index});
+    blank_from = kNoBlankRun;
+  }
   if (!rec->skippable) {
     if (s.bucketing[f]) add_to_bucket(f, rec, index);
     LineRec* const before = s.last_comparable[f];
     if (s.pairing[f]) {
-      if (before) s.same_pair[f].add(before);
+      if (before) s.same_pair[f].add(before, rec);
       s.pair_tail[f] = rec;
     }
     s.last_comparable[f] = rec;
   }
   if (LineMap* map = s.line_map[f]) map->add(rec->position, read.line, read.chars == 1 && text[0] == '\n');
+  return rec;
+}
+
+namespace {
+// rec is a skippable record of file f: puts the cursor on the last
+// skippable record of the run that holds rec, or on the last record read
+// when the run goes on to there. Records outside the recorded runs are
+// left to the caller's walk.
+void pass_blank_run(int f, const LineRec* rec) {
+  LineStore& s = line_store;
+  const std::size_t i = RecordStore::index_of(rec);
+  if (s.open_blank_from[f] != kNoBlankRun && i >= s.open_blank_from[f]) {
+    s.cursor[f] = s.records[f].back();
+    return;
+  }
+  const auto& runs = s.blank_runs[f];
+  auto after = std::upper_bound(runs.begin(), runs.end(), i,
+                                [](std::size_t k, const std::pair<std::size_t, std::size_t>& r) { return k < r.first; });
+  if (after == runs.begin()) return;
+  const std::size_t end = (after - 1)->second;
+  if (i < end) s.cursor[f] = s.records[f].at(end - 1);
+}
+}  // namespace
+
+LineRec* next_comparable_line(int f) {
+  LineRec* rec = next_line(f);
+  // A record's skippable is is_skippable when it was read, and the settings
+  // stay as they are for the run.
+  for (std::size_t walked = 0; rec && rec->skippable; rec = next_line(f)) {
+    assert(is_skippable(rec));
+    if (++walked == kBlankRunJump) pass_blank_run(f, rec);
+  }
+  assert(!is_skippable(rec));
   return rec;
 }
 
@@ -277,7 +325,8 @@ void release_all_lines() {
   for (int f = 1; f <= 2; ++f) {
     s.records[f].release();
     for (int h = 0; h < 256; ++h) std::vector<std::uint32_t>().swap(s.buckets[h][f]);
-    std::vector<std::pair<std::size_t, std::size_t>>().swap(s.copied_offsets[f]);
+    s.copied_offsets[f].clear();
+    std::vector<std::pair<std::size_t, std::size_t>>().swap(s.blank_runs[f]);
     s.same_pair[f].clear();
   }
 }
@@ -333,7 +382,7 @@ void use_pair_index(int f, LineRec* rec) {
   }
   for (; rec; rec = s.records[f].following(rec)) {
     if (is_skippable(rec)) continue;
-    if (before) s.same_pair[f].add(before);
+    if (before) s.same_pair[f].add(before, rec);
     before = rec;
   }
   s.pair_tail[f] = before;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CopiedOffsets.h"
 #include "engine/LineArena.h"
 #include "engine/LineRec.h"
 #include "engine/RecordStore.h"
@@ -23,6 +24,13 @@ struct ReadAhead {
   LineRec* from = nullptr;
   LineRec* last = nullptr;
   Position count = 0;
+  // Whether a search from this line went on through the pair index: the
+  // wider ones start there.
+  bool by_pairs = false;
+  // How many lines of file 1 a search from this line tried in vain with the
+  // whole of file 2 read before it began: a wider one, whose candidates
+  // are the same, need not try them again.
+  Position tried_with_all_read = 0;
 };
 
 // One module-level instance holds the store of the comparison that is
@@ -71,10 +79,17 @@ struct LineStore {
   LineRec* pair_tail[3] = {};
   // The last comparable record read of each file; null when none.
   LineRec* last_comparable[3] = {};
+  // Per file, the runs of at least kBlankRunJump skippable records that a
+  // comparable record has closed, as record numbers [first, end), in file
+  // order; and the number of the first record of the skippable records at
+  // the end of what has been read (kNoBlankRun when the last one read is
+  // comparable). next_comparable_line passes such a run at once.
+  std::vector<std::pair<std::size_t, std::size_t>> blank_runs[3];
+  std::size_t open_blank_from[3] = {};
   ReadAhead read_ahead;
   // Per file, for the records whose text was copied without its carriage
   // returns: the record's number and where its bytes start in the data.
-  std::vector<std::pair<std::size_t, std::size_t>> copied_offsets[3];
+  CopiedOffsets copied_offsets[3];
   // When set, receives each record's position and line as it is read. Not owned.
   LineMap* line_map[3] = {};
   // Owns the texts copied without their carriage returns.
@@ -94,11 +109,26 @@ const std::vector<std::uint32_t>& bucket_of(int f, std::uint8_t hash);
 // The record before rec in file f, or null for the file's first.
 inline LineRec* previous_record(int f, const LineRec* rec) { return line_store.records[f].previous(rec); }
 
+// Skippable records that next_comparable_line passes one by one before it
+// looks up the run they belong to: runs of one to three blank lines, the
+// common case, are walked, and only longer ones are recorded (16 bytes
+// each), so that a walk over a longer run costs a few steps and a search.
+constexpr std::size_t kBlankRunJump = 4;
+constexpr std::size_t kNoBlankRun = SIZE_MAX;
+
 // Moves cursor[f] one record forward and returns that record, reading the
 // file's next line when the cursor is on the last record read. At the end of
 // the file returns null and leaves the cursor where it was. Running out of
 // memory ends the run through report_out_of_memory.
 LineRec* next_line(int f);
+
+// Takes next_line(f) until it returns a comparable record or null, and
+// returns that. The records passed and the cursor are those of that loop,
+// but a run of skippable records already read is passed with one lookup
+// once kBlankRunJump of them have been walked, so that walking over it
+// again (as every search from before it does) costs no more than a
+// logarithm of the runs.
+LineRec* next_comparable_line(int f);
 
 // rec is null or a record of file f's chain. Sets cursor[f] so that the next
 // next_line(f) returns rec (the file's first record when rec is null). Reads

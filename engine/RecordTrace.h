@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/CopiedOffsets.h"
 #include "engine/FileData.h"
 #include "engine/Position.h"
 #include "engine/RecordStore.h"
@@ -26,7 +27,7 @@ struct RecordTrace {
   RecordStore records;
   // For the records whose text was copied without its carriage returns,
   // by number: where each one's bytes start in the data.
-  std::vector<std::pair<std::size_t, std::size_t>> copied_offsets;
+  CopiedOffsets copied_offsets;
 
   std::size_t size() const { return records.size(); }
   Position position(std::size_t i) const { return records.at(i)->position; }
@@ -35,8 +36,8 @@ struct RecordTrace {
   // Where record i's bytes start in the data.
   std::size_t offset(std::size_t i) const {
     if (!copied_offsets.empty()) {
-      const auto found = std::lower_bound(copied_offsets.begin(), copied_offsets.end(), std::make_pair(i, std::size_t(0)));
-      if (found != copied_offsets.end() && found->first == i) return found->second;
+      const std::size_t copied = copied_offsets.find(i);
+      if (copied != CopiedOffsets::kNone) return copied;
     }
     return static_cast<std::size_t>(records.at(i)->text - data->data());
   }

@@ -8,11 +8,15 @@
 
 namespace {
 // Buckets and entries to begin with. The buckets double once there are more
-// entries than buckets: about one entry per bucket keeps walks short, and
-// twelve bytes per bucket keep an index of distinct lines, where nearly
-// every record has a key of its own, small.
+// than kEntriesPerBucket entries per bucket: two keep walks short (a walk
+// passes the entries of other keys in its bucket, one or two), and take six
+// to twelve bytes of buckets per entry, where one per bucket took twice as
+// much in an index of distinct lines, whose records mostly have keys of
+// their own. The entries grow by half, not double: with the buckets they
+// are most of an index's memory, and a copy by realloc holds old and new.
 constexpr std::size_t kInitialBuckets = 1024;
 constexpr std::size_t kInitialEntries = 1024;
+constexpr std::size_t kEntriesPerBucket = 2;
 
 inline std::size_t bucket_of(std::uint64_t key, std::size_t count) {
   // The keys are hashes already; mixing once more spreads their low bits.
@@ -35,18 +39,6 @@ void TextIndex::clear(const RecordStore* store) {
   bucket_count = entry_count = entry_capacity = 0;
 }
 
-std::uint64_t TextIndex::key_of(std::uint32_t entry) const {
-  const LineRec* rec = record(entry);
-  const LineRec* after = records->following(rec);
-  while (after->skippable) after = records->following(after);  // read, since rec was added
-  return key(rec, after);
-}
-
-bool TextIndex::has_key(std::uint32_t entry, std::uint64_t wanted) const {
-  // The record's own hash first: it tells most records apart.
-  return entries[entry - 1].wide == static_cast<std::uint32_t>(wanted >> 32) && key_of(entry) == wanted;
-}
-
 TextIndex::Bucket& TextIndex::bucket_for(std::uint64_t key) const { return buckets[bucket_of(key, bucket_count)]; }
 
 void TextIndex::link(std::uint32_t entry, std::uint64_t key) {
@@ -66,27 +58,27 @@ void TextIndex::grow_buckets() {
   std::free(seen);
   bucket_count = bucket_count ? bucket_count * 2 : kInitialBuckets;
   buckets = static_cast<Bucket*>(std::calloc(bucket_count, sizeof(Bucket)));
-  seen = static_cast<std::uint8_t*>(std::calloc(bucket_count / 2, 1));
+  seen = static_cast<std::uint8_t*>(std::calloc(bucket_count * kSeenBitsPerBucket / 8, 1));
   if (!buckets || !seen) report_out_of_memory();
   // Linked again in entry order, which is file order.
   for (std::uint32_t e = 1; e <= entry_count; ++e) link(e, key_of(e));
 }
 
-void TextIndex::add(const LineRec* rec) {
+void TextIndex::add(const LineRec* rec, const LineRec* after) {
   // Entries are numbered in 32 bits; a file with more comparable records
   // than that could not be held in memory anyway.
   if (entry_count >= UINT32_MAX - 1) report_out_of_memory();
   if (entry_count == entry_capacity) {
-    const std::size_t grown = entry_capacity ? entry_capacity * 2 : kInitialEntries;
+    const std::size_t grown = entry_capacity ? entry_capacity + entry_capacity / 2 : kInitialEntries;
     void* moved = std::realloc(entries, grown * sizeof(Entry));
     if (!moved) report_out_of_memory();
     entries = static_cast<Entry*>(moved);
     entry_capacity = grown;
   }
   if (entry_count == 0) first_position = rec->position;
-  entries[entry_count] = Entry{static_cast<std::uint32_t>(RecordStore::index_of(rec)), 0, rec->wide_hash};
+  entries[entry_count] = Entry{static_cast<std::uint32_t>(RecordStore::index_of(rec)), 0, rec->wide_hash, after->wide_hash};
   const auto entry = static_cast<std::uint32_t>(++entry_count);
-  if (entry_count > bucket_count)
+  if (entry_count > bucket_count * kEntriesPerBucket)
     grow_buckets();  // links the new entry too
   else
     link(entry, key_of(entry));
@@ -109,13 +101,13 @@ std::uint32_t TextIndex::first_from(const LineRec* rec, const LineRec* after, st
       entry = entries[entry - 1].next;
     }
   }
-  while (entry && !has_key(entry, wanted)) entry = entries[entry - 1].next;
+  while (entry && key_of(entry) != wanted) entry = entries[entry - 1].next;
   return entry;
 }
 
 std::uint32_t TextIndex::following(std::uint32_t entry) const {
   const std::uint64_t wanted = key_of(entry);
   do entry = entries[entry - 1].next;
-  while (entry && !has_key(entry, wanted));
+  while (entry && key_of(entry) != wanted);
   return entry;
 }

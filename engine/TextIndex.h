@@ -13,9 +13,10 @@
 // holds every record that can equal a given one and be followed by a record
 // that equals another. It changes no result.
 //
-// A record joins only once its next comparable record has been read. Keys
-// are not stored: they are worked out from the records, which lie next to
-// each other. Records with different keys may share a bucket; the walks
+// A record joins only once its next comparable record has been read. Each
+// entry keeps both halves of its key, so that no walk reads the records
+// between a record and its next comparable one (a run of blank lines may
+// lie there). Records with different keys may share a bucket; the walks
 // pass over them.
 //
 // Entries are numbered from 1; 0 stands for none. Owns its tables; records
@@ -36,8 +37,8 @@ class TextIndex {
   // from now on. Not owned; must outlive the index's use.
   void clear(const RecordStore* records = nullptr);
   // Appends rec, a comparable record of the store read after every record
-  // added so far, whose next comparable record has been read.
-  void add(const LineRec* rec);
+  // added so far; after is the next comparable record after it.
+  void add(const LineRec* rec, const LineRec* after);
   // The first entry whose record has the key of rec and after and a
   // position of at least position, or 0. Calls with non-decreasing
   // positions walk each bucket only once.
@@ -54,9 +55,9 @@ class TextIndex {
   struct Entry {
     std::uint32_t rec;   // the record's number in the store
     std::uint32_t next;  // the next entry of its bucket, or 0
-    // The record's wide hash, the first half of its key: most entries of a
-    // bucket are told apart without reading their records.
-    std::uint32_t wide;
+    // The key's halves: the record's wide hash and that of its next
+    // comparable record.
+    std::uint32_t wide, after;
   };
   struct Bucket {
     std::uint32_t head, tail;  // 0 when empty
@@ -64,25 +65,27 @@ class TextIndex {
     // position was beyond it, or 0. A search from beyond it starts there.
     std::uint32_t finger;
   };
-  std::uint64_t key_of(std::uint32_t entry) const;
-  bool has_key(std::uint32_t entry, std::uint64_t key) const;
+  std::uint64_t key_of(std::uint32_t entry) const {
+    return static_cast<std::uint64_t>(entries[entry - 1].wide) << 32 | entries[entry - 1].after;
+  }
   Bucket& bucket_for(std::uint64_t key) const;
-  // The key's bit in the seen table, of four per bucket. The multiplier is
-  // xxHash64's second prime, another odd constant than the buckets', so
-  // that keys which share a bucket seldom share a bit. The top 24 bits of
-  // the product choose the bit: the table's first 2^24 bits (those of 4M
-  // buckets) are used, and a larger table answers alike, only with more
-  // keys per bit.
+  // The key's bit in the seen table, of kSeenBitsPerBucket per bucket. The
+  // multiplier is xxHash64's second prime, another odd constant than the
+  // buckets', so that keys which share a bucket seldom share a bit. The top
+  // 32 bits of the product choose the bit, enough for any table an index of
+  // 32-bit entries reaches.
   std::size_t seen_bit(std::uint64_t key) const {
-    return static_cast<std::size_t>((key * 0xC2B2AE3D27D4EB4Full) >> 40) & (bucket_count * 4 - 1);
+    return static_cast<std::size_t>((key * 0xC2B2AE3D27D4EB4Full) >> 32) & (bucket_count * kSeenBitsPerBucket - 1);
   }
   void link(std::uint32_t entry, std::uint64_t key);
   void grow_buckets();
 
   const RecordStore* records = nullptr;
-  // One bit per key hash, four per bucket, set for every key added: a
-  // search for a key that no record has, the common case for unrelated
-  // lines, reads this small table and not the buckets.
+  // One bit per key hash, set for every key added: a search for a key that
+  // no record has, the common case for unrelated lines, reads this small
+  // table and not the buckets. Four bits per entry at the most load let
+  // about four keys in five that no record has stop here.
+  static constexpr std::size_t kSeenBitsPerBucket = 8;
   std::uint8_t* seen = nullptr;
   // The position of the first record added: a search from there or before
   // passes over nothing.

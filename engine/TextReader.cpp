@@ -54,7 +54,7 @@ void TextReader::load() {
 
 namespace {
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kOnes = LineHashing::kOnes;
 
 // Bytes of word equal to c get their 0x80 bit set. Above a true match a
 // byte may be flagged falsely, never below it, so the lowest flag is exact.

@@ -49,7 +49,6 @@ class TextReader {
   bool open(const char* name, OpenMode mode, std::size_t stream_limit = FileData::kDefaultStreamLimit);
   // Closes the file and lets go of its data.
   void close();
-  bool is_open() const { return fd >= 0; }
 
   // The next record; false at the end of the data, and again on every
   // later call. fold_case says how to hash it (see LineHashing).

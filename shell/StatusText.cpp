@@ -1,10 +1,8 @@
 // The status text of the window program: the status bar's message area.
-#include "engine/StatusText.h"
-
 #include "platform/classlib/TStatusBar.h"
 #include "shell/TMDIFileApp.h"
 
-void ShowStatusText(const char* text) {
+void TMDIFileApp::WriteStatusText(const char* text) {
   // No application, or one whose set-up has not built the bar yet: the
   // text has nowhere to go.
   if (!MDIFileApp || !MDIFileApp->StatusBar) return;

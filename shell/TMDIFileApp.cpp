@@ -1,7 +1,9 @@
 #include "shell/TMDIFileApp.h"
 
+#include "compare/ConnectorBrushes.h"
+#include "engine/StatusText.h"
+
 #include "platform/resources/CommandIds.h"
-#include "platform/resources/ConnectorBrushes.h"
 #include "platform/classlib/TButtonGadget.h"
 #include "platform/classlib/TMDIClient.h"
 #include "platform/classlib/TSeparatorGadget.h"
@@ -23,7 +25,10 @@ constexpr int kFilterBufferSize = 256;
 constexpr int kGadgetFontPoints = 10;
 }  // namespace
 
-TMDIFileApp::TMDIFileApp(const char* name) : TApplication(name) { MDIFileApp = this; }
+TMDIFileApp::TMDIFileApp(const char* name) : TApplication(name) {
+  MDIFileApp = this;
+  SetStatusTextSink(&WriteStatusText);
+}
 
 TMDIFileApp::~TMDIFileApp() {
   DeleteObject(CurrentDiffBrush);
@@ -34,6 +39,7 @@ TMDIFileApp::~TMDIFileApp() {
   WinHelp(GetMainWindow() ? GetMainWindow()->HWindow : nullptr, "MIVRA.HLP", HELP_QUIT, 0);
   ControlBar.reset();
   StatusBar.reset();
+  SetStatusTextSink(nullptr);
   MDIFileApp = nullptr;
 }
 

@@ -74,6 +74,10 @@ class TMDIFileApp : public TApplication {
 
   static const TResponseTable<TMDIFileApp>& Table();
 
+  // ShowStatusText's sink while the application exists (StatusText.cpp):
+  // the status bar's message area, once set-up has built the bar.
+  static void WriteStatusText(const char* text);
+
   // Hint mode and toolbar position (ViewCommands.cpp).
   void CmHintMode();
   void CeHintMode(TCommandEnabler& ce);

@@ -19,6 +19,34 @@ and, for the scaling rows, one pair per family and size (NAME-LINES):
   unrelated   two unrelated text files
   moved       text with a tenth of it moved elsewhere and 0.1% changes
 
+and, for the engine's classes (CLASS-LINES, LINES from 32,000 to 2,048,000
+doubling; bench/engine/run.py --classes), inputs aimed at the bound on the
+finder's searches and at the memory it keeps:
+
+  farprefix        file 2 starts with 0.4 N lines file 1 lacks, then follows
+                   file 1 with 5% of its lines changed one by one
+  farprefix-xor    the same with lines whose bytes cancel in the 8-bit hash
+                   (a token written twice), so that they share one bucket
+  x-xx             N lines "x" against 2 N lines "xx"
+  reverse          a file against its reverse
+  shuffled         distinct lines against the same lines shuffled
+  blankruns        text broken by runs of up to 20,000 blank lines, 1% of the
+                   lines changed; file 2 ends in N blank lines
+  repeated-pairs   far prefix of a few two-line pairs repeated, so that the
+                   pair index holds long chains of one key before the search
+                   positions
+  bucket-cap       lines of one 8-bit hash, file 1 with a 6-line deletion
+                   every 50 lines: searches that pass the bucket visit cap
+                   and switch to the pair index at every mismatch
+  blank-tail       file 2 ends in "A", "B" and N/2 blank lines; file 1 is
+                   pairs "A", "B" broken by unmatched lines: run checks that
+                   fail at the end of file 2 behind a long blank run
+  formfeed         every line begins with a form feed, 1% changed
+  crlf             CR LF lines against the same with LF, 1% changed
+  long-lines       lines of 254 to 900 characters, 1% changed
+  every-10th       every 10th line deleted
+  doubled          every line of file 1 twice in file 2
+
   gen_pairs.py FOLDER [--seed 1] [--only NAME ...] [--sizes]
 """
 import argparse
@@ -145,7 +173,111 @@ def family_pair(rng, family, count):
     raise ValueError(family)
 
 
+CLASS_SIZES = tuple(32000 * 2 ** k for k in range(7))
+CLASSES = ("farprefix", "farprefix-xor", "x-xx", "reverse", "shuffled", "blankruns", "repeated-pairs",
+           "bucket-cap", "blank-tail", "formfeed", "crlf", "long-lines", "every-10th", "doubled")
+
+
+def xor_line(rng):
+    """A line whose bytes cancel in the 8-bit XOR hash but for the space
+    and the line feed: one token written twice."""
+    token = "%s%d" % (rng.choice(WORDS), rng.getrandbits(24))
+    return token + " " + token
+
+
+def single_changes(rng, lines, fraction, new_line):
+    return [new_line() if rng.random() < fraction else line for line in lines]
+
+
+def class_pair(rng, name, count):
+    """Both files of class name with count lines in file 1, as lists of
+    lines without their line feeds, or bytes for crlf."""
+    if name in ("farprefix", "farprefix-xor"):
+        make = text_line if name == "farprefix" else xor_line
+        one = [make(rng) for _ in range(count)]
+        prefix = [make(rng) for _ in range(count * 2 // 5)]
+        return one, prefix + single_changes(rng, one, 0.05, lambda: make(rng))
+    if name == "x-xx":
+        return ["x"] * count, ["xx"] * (2 * count)
+    if name == "reverse":
+        one = ["%s %d" % (text_line(rng), i) for i in range(count)]
+        return one, one[::-1]
+    if name == "shuffled":
+        one = ["%s %d" % (text_line(rng), i) for i in range(count)]
+        two = list(one)
+        rng.shuffle(two)
+        return one, two
+    if name == "blankruns":
+        one = []
+        while len(one) < count:
+            one.extend(text_line(rng) for _ in range(rng.randint(1, 200)))
+            one.extend([""] * min(count - len(one), rng.choice((1, 3, 50, 2000, 20000))))
+        one = one[:count]
+        return one, edited(rng, one, 0.01, lambda: text_line(rng)) + [""] * count
+    if name == "repeated-pairs":
+        pairs = [("}", "{"), ("break;", "}"), ("return 0;", "}"), ("x = 0;", "y = 0;")]
+        one = []
+        for _ in range(count // 2):
+            one.extend(rng.choice(pairs))
+        one = single_changes(rng, one, 0.02, lambda: text_line(rng))
+        prefix = []
+        for _ in range(count // 5):
+            prefix.extend(rng.choice(pairs))
+        return one, prefix + single_changes(rng, one, 0.02, lambda: text_line(rng))
+    if name == "bucket-cap":
+        two = [xor_line(rng) for _ in range(count)]
+        one = []
+        for i in range(0, count, 50):
+            one.extend(two[i:i + 50])
+            one[len(one) - 6:len(one) - 3] = []  # three lines of file 2 ...
+            one.extend(xor_line(rng) for _ in range(3))  # ... and three of file 1's own
+        return one, two
+    if name == "blank-tail":
+        one = []
+        while len(one) < count:
+            one.extend(("A", "B", text_line(rng)))
+        return one[:count], [text_line(rng) for _ in range(count // 10)] + ["A", "B"] + [""] * (count // 2)
+    if name == "formfeed":
+        one = ["\f" + text_line(rng) for _ in range(count)]
+        return one, single_changes(rng, one, 0.01, lambda: "\f" + text_line(rng))
+    if name == "crlf":
+        one = [text_line(rng) for _ in range(count)]
+        two = single_changes(rng, one, 0.01, lambda: text_line(rng))
+        return ("\r\n".join(one) + "\r\n").encode(), ("\n".join(two) + "\n").encode()
+    if name == "long-lines":
+        def long_line():
+            words = []
+            target = rng.randint(254, 900)
+            while sum(len(w) + 1 for w in words) < target:
+                words.append(rng.choice(WORDS))
+            return " ".join(words)[:target]
+        one = [long_line() for _ in range(count)]
+        return one, edited(rng, one, 0.01, long_line)
+    if name == "every-10th":
+        one = [text_line(rng) for _ in range(count)]
+        return one, [line for i, line in enumerate(one) if i % 10 != 9]
+    if name == "doubled":
+        one = [text_line(rng) for _ in range(count)]
+        return one, [line for line in one for _ in range(2)]
+    raise ValueError(name)
+
+
+# Classes whose series stops earlier: 512,000 lines of 254 to 900
+# characters are 300 MB a file already, and GNU diff takes half a minute
+# and more on a file against its reverse or shuffled from 512,000 lines on.
+CLASS_MAX_LINES = {"long-lines": 512000, "reverse": 512000, "shuffled": 512000}
+
+
+def class_names(max_lines):
+    return ["%s-%d" % (name, n) for name in CLASSES for n in CLASS_SIZES
+            if n <= min(max_lines, CLASS_MAX_LINES.get(name, max_lines))]
+
+
 def write(path, lines):
+    if isinstance(lines, bytes):
+        with open(path, "wb") as f:
+            f.write(lines)
+        return
     with open(path, "w", newline="\n") as f:
         f.write("\n".join(lines) + "\n")
 
@@ -189,6 +321,11 @@ def main():
             # Each pair has its own seed, so that it is the same whichever
             # others are written.
             emit(name, *family_pair(random.Random("%d-%s" % (args.seed, name)), family, n))
+    for cls in CLASSES:
+        for n in CLASS_SIZES:
+            name = "%s-%d" % (cls, n)
+            if (wanted is None and n <= CLASS_MAX_LINES.get(cls, n)) or (wanted is not None and name in wanted):
+                emit(name, *class_pair(random.Random("%d-%s" % (args.seed, name)), cls, n))
 
 
 if __name__ == "__main__":

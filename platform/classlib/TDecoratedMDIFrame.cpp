@@ -142,8 +142,7 @@ TDecoratedMDIFrame::~TDecoratedMDIFrame() {
   if (Ui) {
     QObject::disconnect(Ui->childActivated);
     if (Ui->window) Ui->window->Owner = nullptr;
-    delete Ui;
-    Ui = nullptr;
+    Ui.reset();
   }
 }
 
@@ -151,7 +150,7 @@ TMDIClient* TDecoratedMDIFrame::GetClientWindow() const { return static_cast<TMD
 
 QWidget* TDecoratedMDIFrame::CreateWidget(QWidget*) {
   assert(!Ui);
-  Ui = new TDecoratedMDIFrameUi;
+  Ui = std::make_unique<TDecoratedMDIFrameUi>();
   Ui->window = new TFrameMainWindow(this);
   return Ui->window;
 }
@@ -182,8 +181,7 @@ void TDecoratedMDIFrame::Destroy() {
     Ui->accelerators.reset();
     Ui->window->Owner = nullptr;
     // The window and the menus it owns go with the widget.
-    delete Ui;
-    Ui = nullptr;
+    Ui.reset();
   }
   TFrameWindow::Destroy();
 }

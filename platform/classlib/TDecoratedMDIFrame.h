@@ -44,6 +44,7 @@
 // frame's window by the desktop does the same.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/classlib/TFrameWindow.h"
@@ -112,5 +113,6 @@ class TDecoratedMDIFrame : public TFrameWindow {
   TResId MenuResId;
   bool TrackMenuSelection;
   std::vector<TDecoration> Decorations;
-  TDecoratedMDIFrameUi* Ui = nullptr;  // exists while the window does
+  // The Qt side of the frame: exists while the window does.
+  std::unique_ptr<TDecoratedMDIFrameUi> Ui;
 };

@@ -18,9 +18,6 @@
 #include "platform/classlib/WindowLink.h"
 
 namespace {
-// The widget property that names a widget's window object.
-constexpr const char* kWindowProperty = "mivraWindowObject";
-
 UINT KeyFlagsOf(const QMouseEvent* e) {
   UINT flags = 0;
   if (e->buttons() & Qt::LeftButton) flags |= MK_LBUTTON;
@@ -77,7 +74,6 @@ bool TEventForwarder::eventFilter(QObject* watched, QEvent* event) {
 
 TWindowLink::TWindowLink(TWindow* owner, QWidget* widget)
     : Widget(widget), Forwarder(new TEventForwarder(widget, owner)) {
-  widget->setProperty(kWindowProperty, QVariant::fromValue(static_cast<void*>(owner)));
   SetWindowMessageTarget(widget, owner);
   Gone = QObject::connect(widget, &QObject::destroyed, [owner] { owner->WidgetGone(); });
 }
@@ -86,7 +82,6 @@ TWindowLink::~TWindowLink() {
   QObject::disconnect(Gone);
   if (Widget) {
     Forwarder->Owner = nullptr;
-    Widget->setProperty(kWindowProperty, QVariant());
     SetWindowMessageTarget(Widget, nullptr);
     if (auto* plain = qobject_cast<TWindowWidget*>(Widget.data())) plain->Owner = nullptr;
   }
@@ -122,8 +117,7 @@ TWindow::~TWindow() {
     // object may be reached from a widget that outlives it.
     QWidget* outer = OuterWidgetOf(Link->Widget);
     for (TWindow* child : Children) child->Destroy();
-    delete Link;
-    Link = nullptr;
+    Link.reset();
     HWindow = nullptr;
     delete outer;
   }
@@ -164,9 +158,8 @@ void TWindow::RemoveChild(TWindow* child) {
 TApplication* TWindow::GetApplication() const { return TApplication::Current(); }
 
 TWindow* TWindow::FromWidget(const QWidget* widget) {
-  if (!widget) return nullptr;
-  QVariant v = widget->property(kWindowProperty);
-  return v.isValid() ? static_cast<TWindow*>(v.value<void*>()) : nullptr;
+  // The window object is the target its link ties to the widget.
+  return dynamic_cast<TWindow*>(WindowMessageTargetOf(widget));
 }
 
 TWindow* TWindow::FromHandle(HWND wnd) { return FromWidget(WidgetOf(wnd, "TWindow::FromHandle")); }
@@ -187,7 +180,7 @@ bool TWindow::Create() {
   }
   QWidget* widget = CreateWidget(parentWidget);
   if (!widget) return false;
-  Link = new TWindowLink(this, widget);
+  Link = std::make_unique<TWindowLink>(this, widget);
   HWindow = HandleOf(widget);
   if (auto* plain = qobject_cast<TWindowWidget*>(widget)) plain->Owner = this;
   if (Attr.W || Attr.H) {
@@ -213,8 +206,7 @@ void TWindow::Destroy() {
   if (!HWindow) return;
   for (TWindow* child : Children) child->Destroy();
   QWidget* widget = OuterWidgetOf(Link->Widget);
-  delete Link;
-  Link = nullptr;
+  Link.reset();
   HWindow = nullptr;
   if (widget) {
     // The widgets go later; their handles go now, as the window does.
@@ -228,8 +220,7 @@ void TWindow::Destroy() {
 void TWindow::WidgetGone() {
   for (TWindow* child : Children)
     if (child->HWindow) child->WidgetGone();
-  delete Link;
-  Link = nullptr;
+  Link.reset();
   HWindow = nullptr;
 }
 

@@ -28,6 +28,7 @@
 // response table (TResponseTable.h). TWindow's own table is empty.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -169,5 +170,6 @@ class TWindow : public TEventHandler, public WindowMessageTarget {
 
   std::vector<TWindow*> Children;
   bool DeletedWithParent = true;
-  TWindowLink* Link = nullptr;  // exists exactly while HWindow is set
+  // The tie to the widget: exists exactly while HWindow is set.
+  std::unique_ptr<TWindowLink> Link;
 };

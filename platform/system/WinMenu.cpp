@@ -21,11 +21,15 @@ QAction* ItemAt(QMenu* menu, UINT item, UINT flags) {
 
 }  // namespace
 
-int GetMenuItemCount(HMENU menu) { return menu ? int(MenuOf(menu)->actions().size()) : -1; }
+int GetMenuItemCount(HMENU menu) {
+  QMenu* m = MenuOf(menu, "GetMenuItemCount");
+  return m ? int(m->actions().size()) : -1;
+}
 
 UINT GetMenuItemID(HMENU menu, int pos) {
-  if (!menu || pos < 0) return kNoItem;
-  const QList<QAction*> actions = MenuOf(menu)->actions();
+  QMenu* m = MenuOf(menu, "GetMenuItemID");
+  if (!m || pos < 0) return kNoItem;
+  const QList<QAction*> actions = m->actions();
   if (pos >= actions.size()) return kNoItem;
   const QAction* a = actions[pos];
   if (a->menu()) return kNoItem;
@@ -33,7 +37,7 @@ UINT GetMenuItemID(HMENU menu, int pos) {
 }
 
 BOOL RemoveMenu(HMENU menu, UINT item, UINT flags) {
-  QMenu* m = menu ? MenuOf(menu) : nullptr;
+  QMenu* m = MenuOf(menu, "RemoveMenu");
   QAction* a = ItemAt(m, item, flags);
   if (!a) return FALSE;
   m->removeAction(a);

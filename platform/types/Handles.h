@@ -35,8 +35,14 @@ void WarnBadHandle(const char* kind, const void* handle, const char* call);
 // compare it before and after a call).
 int BadHandleWarnings();
 
-// A menu handle is the address of the QMenu that is the menu (a system menu
-// or a popup); valid while that menu exists.
+// Menu handles. A menu handle is a number from the menu handle table, handed
+// out the first time a QMenu's handle (a system menu's or a popup's) is
+// asked for; it names that menu while the menu exists and nothing after.
+// Window and menu handles are numbered from one count, so that a window's
+// handle given as a menu's names no menu, and the other way round.
 class QMenu;
-inline QMenu* MenuOf(HMENU h) { return reinterpret_cast<QMenu*>(h); }
-inline HMENU HandleOf(QMenu* m) { return reinterpret_cast<HMENU>(m); }
+// The live menu behind h; null for the null handle, and null with a counted
+// warning naming call for a stale or foreign handle.
+QMenu* MenuOf(HMENU h, const char* call = "a menu call");
+// The menu's handle, made on first use; null for a null menu.
+HMENU HandleOf(QMenu* m);

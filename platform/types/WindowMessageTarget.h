@@ -22,8 +22,9 @@ class WindowMessageTarget {
   virtual HMENU WindowSystemMenu(bool /*revert*/) const { return nullptr; }
 };
 
-// Ties target to widget, or unties it (null). The tie is kept by the widget
-// and goes with it; target must untie itself before it goes.
+// Ties target to widget, or unties it (null), replacing any earlier tie. The
+// ties are kept in a table of their own, by widget, and a widget's goes with
+// it; target must untie itself before it goes.
 void SetWindowMessageTarget(QWidget* widget, WindowMessageTarget* target);
 // The target tied to widget; null for none or a null widget.
 WindowMessageTarget* WindowMessageTargetOf(const QWidget* widget);

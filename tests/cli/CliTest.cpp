@@ -89,9 +89,13 @@ TEST(Records, AreTheEnginesUnchanged) {
   EXPECT_EQ(same.status, 0);
 }
 
-TEST(Streams, MistakenOperandsGoToStandardErrorWithStatus2) {
+// Mistaken operands, failing inputs, a failing output: a message on
+// standard error, nothing on standard output, status 2.
+TEST(Streams, TroubleGoesToStandardErrorWithStatus2) {
   TempDir dir;
   const std::string present = dir.write("present", "A\n");
+  const std::string other = dir.write("other", "B\n");
+  const std::string full = "mivra-diff: standard output: No space left on device\n";
   struct {
     std::string script;
     std::string err;
@@ -102,31 +106,13 @@ TEST(Streams, MistakenOperandsGoToStandardErrorWithStatus2) {
        "mivra-diff: extra operand '" + present + "'\nTry 'mivra-diff --help' for more information.\n"},
       {mivra_diff({"--bogus", present, present}),
        "mivra-diff: unrecognized option '--bogus'\nTry 'mivra-diff --help' for more information.\n"},
-  };
-  for (const auto& c : cases) {
-    CommandResult r = run_command(c.script);
-    EXPECT_EQ(r.status, 2) << c.script;
-    EXPECT_EQ(r.out, "") << c.script;
-    EXPECT_EQ(r.err, c.err) << c.script;
-  }
-}
-
-TEST(Streams, FailuresOfTheInputsAndOfTheOutputGiveStatus2) {
-  TempDir dir;
-  const std::string good = dir.write("good", "A\n");
-  const std::string other = dir.write("other", "B\n");
-  const std::string full = "mivra-diff: standard output: No space left on device\n";
-  struct {
-    std::string script;
-    std::string err;
-  } cases[] = {
       // With standard input closed, "-" must not name the first file, nor
       // may /dev/stdin lead to one.
-      {mivra_diff({good, "-"}) + " <&-", "mivra-diff: -: Bad file descriptor\n"},
-      {mivra_diff({"/dev/stdin", good}) + " <&-", "mivra-diff: /dev/stdin/good: No such file or directory\n"},
+      {mivra_diff({present, "-"}) + " <&-", "mivra-diff: -: Bad file descriptor\n"},
+      {mivra_diff({"/dev/stdin", present}) + " <&-", "mivra-diff: /dev/stdin/present: No such file or directory\n"},
       {mivra_diff({"--help"}) + " > /dev/full", full},
       {mivra_diff({"--version"}) + " > /dev/full", full},
-      {mivra_diff({good, other}) + " > /dev/full", full},
+      {mivra_diff({present, other}) + " > /dev/full", full},
   };
   for (const auto& c : cases) {
     CommandResult r = run_command(c.script);

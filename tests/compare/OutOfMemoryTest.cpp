@@ -39,9 +39,10 @@ TEST_F(OutOfMemory, OneMessageNoWindowAndTheNextPairCompares) {
   } cases[] = {
       // The engine's copy of a file of 2 MB.
       {"the engine", Lines(200000), Lines(200000, "other ")},
-      // Every form feed starts a page, which the line map keeps one entry
-      // for: 5000 of them outgrow it, in files of 10 KB.
-      {"the line map", Repeat("\f\n", 5000), Repeat("\f\n", 5000) + "x\n"},
+      // A form feed on every other line changes the step from one position
+      // to the next at every line, and the line map keeps an entry for each
+      // change: 5000 pages outgrow it, in files of 20 KB.
+      {"the line map", Repeat("\f\na\n", 5000), Repeat("\f\na\n", 5000) + "x\n"},
       // 5000 differences: the window's entry for each outgrows its table.
       {"the strip's entries", Repeat("a\nb\nc\nx\n", 5000), Repeat("a\nb\nc\ny\n", 5000)},
       // Files of 60 KB fit the engine's first tables; the pane's text of

@@ -13,41 +13,43 @@ namespace {
 
 using Panes = CompareFixture;
 
+// A file larger than a pane holds (65,534 bytes) is refused with a message
+// and leaves its pane empty and without a name; the other file loads. The
+// caption is file 2's name, the untitled one when file 2 was refused. The
+// comparison itself goes ahead: the engine reads files on its own.
 TEST_F(Panes, SizesUpTo65534BytesLoadAndLargerOnesAreRefused) {
-  const std::string fits = Write("fits", std::string(65533, 'a') + "\n");
-  const std::string over = Write("over", std::string(65534, 'a') + "\n");
-  DialogDriver::MessageSeen refusal;
-  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(fits)));
-  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(over)));
-  driver_.Then(DialogDriver::AcceptMessage(&refusal));
-  Command(CM_OPENFILES);
-  ASSERT_TRUE(driver_.Done());
+  const struct {
+    const char* name;
+    std::string bytes1, bytes2;
+    bool refused1;  // file 1 is the larger one, else file 2
+  } kCases[] = {
+      {"file 2 one byte over", std::string(65533, 'a') + "\n", std::string(65534, 'a') + "\n", false},
+      {"file 1 over", std::string(70000, 'a'), "a\n", true},
+  };
+  int n = 0;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const std::string path1 = Write("one" + std::to_string(n), c.bytes1);
+    const std::string path2 = Write("two" + std::to_string(n++), c.bytes2);
+    DialogDriver::MessageSeen refusal;
+    driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(path1)));
+    driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(path2)));
+    driver_.Then(DialogDriver::AcceptMessage(&refusal));
+    Command(CM_OPENFILES);
+    ASSERT_TRUE(driver_.Done());
 
-  EXPECT_EQ(Left()->toPlainText().size(), 65534);
-  EXPECT_EQ(refusal.text.toStdString(), "Unable to read file " + over + " from disk.");
-  EXPECT_EQ(refusal.title, QString("Mivra"));
-  EXPECT_EQ(refusal.icon, QMessageBox::Warning);
-  EXPECT_EQ(Right()->toPlainText(), QString());
-  EXPECT_EQ(Child()->GetRightPane()->GetFileName(), nullptr);
-  // File 2 unread: the caption is the untitled one.
-  EXPECT_EQ(Child()->GetCaption(), "(Untitled)");
-  // The comparison itself went ahead: the engine reads files on its own.
-  EXPECT_EQ(Records().size(), 1u);
-}
-
-TEST_F(Panes, OnlyFile1UnreadKeepsFile2sNameAsCaption) {
-  const std::string over = Write("over", std::string(70000, 'a'));
-  const std::string small = Write("small", "a\n");
-  DialogDriver::MessageSeen refusal;
-  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(over)));
-  driver_.Then(DialogDriver::ChooseFile(QString::fromStdString(small)));
-  driver_.Then(DialogDriver::AcceptMessage(&refusal));
-  Command(CM_OPENFILES);
-  ASSERT_TRUE(driver_.Done());
-  EXPECT_EQ(refusal.text.toStdString(), "Unable to read file " + over + " from disk.");
-  EXPECT_EQ(Child()->GetCaption(), small);
-  EXPECT_EQ(Left()->toPlainText(), QString());
-  EXPECT_EQ(Right()->toPlainText(), QString("a\n"));
+    EXPECT_EQ(refusal.text.toStdString(), "Unable to read file " + (c.refused1 ? path1 : path2) + " from disk.");
+    EXPECT_EQ(refusal.title, QString("Mivra"));
+    EXPECT_EQ(refusal.icon, QMessageBox::Warning);
+    const MyEditFile* refused = c.refused1 ? Child()->GetLeftPane() : Child()->GetRightPane();
+    const EditControl* refusedText = c.refused1 ? Left() : Right();
+    const EditControl* loadedText = c.refused1 ? Right() : Left();
+    EXPECT_EQ(refusedText->toPlainText(), QString());
+    EXPECT_EQ(refused->GetFileName(), nullptr);
+    EXPECT_EQ(loadedText->toPlainText(), QString::fromStdString(c.refused1 ? c.bytes2 : c.bytes1));
+    EXPECT_EQ(Child()->GetCaption(), c.refused1 ? path2 : "(Untitled)");
+    EXPECT_EQ(Records().size(), 1u);
+  }
 }
 
 TEST_F(Panes, EmptyFilesAndEveryByteShow) {

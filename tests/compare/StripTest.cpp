@@ -328,6 +328,51 @@ TEST_F(Strip, PassesOverWhatIsAboveEitherPaneAndClipsAtTheTop) {
   EXPECT_EQ(At(img, Child()->GetPaneWidth(), 0), 'R');
 }
 
+// The strip draws a difference whose first line lies on the last row its
+// view admits (rows = client height / line height, the last one rows + fv - 2
+// as a position) and none whose first line lies one row below that, in both
+// panes at once.
+TEST_F(Strip, TheLastRowTheViewAdmitsHasABandAndTheRowBelowNone) {
+  // One changed line: positions 100 and 102 in both files.
+  std::string a = Lines(200), b;
+  for (int i = 0; i < 200; ++i) b += i == 100 ? "changed\n" : "line " + std::to_string(i) + "\n";
+  Open(Write("a", a), Write("b", b));
+  const auto recs = Records();
+  ASSERT_EQ(recs.size(), 1u);
+  ASSERT_EQ(recs[0], (std::array<int, 4>{100, 102, 100, 102}));
+  // A short view, so that the row below the last admitted one still shows
+  // in the panes, which space their lines wider than the line height.
+  Frame()->resize(1000, 300);
+  Pump();
+  const int height = Child()->GetWidget()->height();
+  const int rows = height / Child()->GetLineHeight();
+  const struct {
+    const char* name;
+    int below;  // rows below the last admitted one
+    char shown;
+  } kCases[] = {{"on the last row the view admits", 0, 'R'}, {"one row below it", 1, '.'}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ScrollBothToTop();
+    const int fv = 100 - (rows - 2) - c.below;
+    ASSERT_GT(fv, 0);
+    Send(Child()->GetLeftPane(), EM_LINESCROLL, 0, MAKELONG(fv, 0));
+    Send(Child()->GetRightPane(), EM_LINESCROLL, 0, MAKELONG(fv, 0));
+    ASSERT_EQ(FirstVisible(Left()), fv);
+    ASSERT_EQ(FirstVisible(Right()), fv);
+    const QImage img = Grab();
+    const auto corners = Corners(recs[0]);
+    // The band's place in the strip, whether or not it is drawn there: the
+    // difference's line is in view in the panes.
+    const int top = int(corners[0].y) + 1, bottom = std::min(int(corners[1].y), height) - 1;
+    ASSERT_LT(top, bottom) << "the line lies in the view";
+    ASSERT_LT(LineTop(Left(), 100), height) << "rows " << rows << ", height " << height;
+    const int mid = (top + bottom) / 2;
+    EXPECT_EQ(At(img, Child()->GetPaneWidth(), mid), c.shown);
+    EXPECT_EQ(At(img, Child()->GetRightPaneX() - 1, mid), c.shown);
+  }
+}
+
 TEST_F(Strip, IdenticalFilesLeaveTheStripBlank) {
   const std::string f = Write("a", Lines(100));
   Open(f, f);

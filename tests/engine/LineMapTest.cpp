@@ -67,10 +67,13 @@ TEST(LineMap, AgreesWithTheRulesOnRandomRecords) {
     Position position = round % 4 == 3 ? Position(INT32_MAX) - 20 : 0;
     Line line = 0;
     const int count = int(random() % 40);
+    // In some rounds most lines start a page of their own, as where every
+    // line begins with a form feed: runs of one stride other than 1.
+    const Position page_step = round % 3 == 1 ? Position(2 + random() % 66) : 1;
     for (int i = 0; i < count; ++i) {
       const unsigned kind = random() % 10;
       // A new page starts early, or the line goes on in another piece.
-      position += kind == 0 ? Position(1 + random() % 70) : 1;
+      position += kind == 0 ? Position(1 + random() % 70) : kind < 8 ? page_step : 1;
       if (i > 0) line += kind < 3 ? 0 : 1;
       const bool feed_only = random() % 4 == 0;
       reference.records.push_back({position, line, feed_only});

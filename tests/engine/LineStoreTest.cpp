@@ -539,7 +539,7 @@ TEST_F(Store, PairIndexFindsWhatAScanFinds) {
   ASSERT_GT(comparable.size(), 4000u);
   TextIndex index;
   index.clear(&line_store.records[1]);
-  for (std::size_t i = 0; i + 1 < comparable.size(); ++i) index.add(comparable[i]);
+  for (std::size_t i = 0; i + 1 < comparable.size(); ++i) index.add(comparable[i], comparable[i + 1]);
 
   const Position positions[] = {0, 2500, 900, 5000, 5999};
   for (std::size_t q = 0; q + 1 < comparable.size(); q += 97) {

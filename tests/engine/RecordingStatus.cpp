@@ -7,6 +7,11 @@ std::vector<std::string>& status_texts() {
   static std::vector<std::string> texts;
   return texts;
 }
-}  // namespace mivra_test
 
-void ShowStatusText(const char* text) { mivra_test::status_texts().push_back(text ? text : ""); }
+namespace {
+void record(const char* text) { status_texts().push_back(text ? text : ""); }
+
+// Installed before any test runs, as the shell installs its own at start.
+[[maybe_unused]] const bool installed = (SetStatusTextSink(&record), true);
+}  // namespace
+}  // namespace mivra_test

@@ -1,4 +1,4 @@
-// The engine tests' ShowStatusText: keeps every text written, in order.
+// The engine tests' status text sink: keeps every text written, in order.
 #pragma once
 
 #include <string>

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DiffFinder.h"
 #include "engine/TDiff.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/engine/ReferenceFinder.h"
@@ -139,6 +140,65 @@ TEST(ReferenceFinder, EngineFindsTheSameRecords) {
   // the comparison above proves little.
   EXPECT_GT(stats.wide_searches, 100);
   EXPECT_GT(stats.failed_checks, 100000);
+}
+
+// A block inserted at the top of a file that was also edited throughout:
+// the search that finds the file again reads file 2 far beyond that point,
+// and every later search starts inside what it read. Those searches must
+// not walk the candidates of that whole stretch, which lines whose bytes
+// cancel in the 8-bit hash all share: the candidates tried stay a few per
+// line of both files, where a walk of the stretch tries some hundreds. The
+// records are the reference's.
+TEST(ReferenceFinder, SearchesAfterAFarPrefixTryFewCandidates) {
+  struct Case {
+    const char* name;
+    bool one_hash;  // every line a token written twice
+  } cases[] = {{"one_hash", true}, {"text", false}};
+  for (const Case& c : cases) {
+    std::mt19937 random(16);
+    auto line = [&] {
+      const std::string token = "t" + std::to_string(random() % 1000000);
+      return c.one_hash ? token + " " + token : token + " x" + std::to_string(random() % 1000);
+    };
+    const int n = 8000;
+    std::vector<std::string> one, two;
+    for (int i = 0; i < n; ++i) one.push_back(line());
+    for (int i = 0; i < n * 2 / 5; ++i) two.push_back(line());
+    for (const std::string& l : one) two.push_back(random() % 20 == 0 ? line() : l);
+    const std::string bytes1 = joined(one, random), bytes2 = joined(two, random);
+    TempDir dir;
+    TDiff diff(dir.write("one", bytes1).c_str(), dir.write("two", bytes2).c_str());
+    ASSERT_TRUE(diff.Succeeded());
+    EXPECT_EQ(records_string(diff), reference_string(reference_differences(bytes1, bytes2))) << c.name;
+    const long lines_of_both = static_cast<long>(one.size() + two.size());
+    EXPECT_GT(search_counts.searches, n / 40) << c.name;
+    EXPECT_LT(search_counts.candidates, 4 * lines_of_both) << c.name;
+  }
+}
+
+// Runs of blank lines long enough that the finder passes them with one
+// lookup, in both files, before and after candidates, inside the searches'
+// read-ahead and at the ends of the files.
+TEST(ReferenceFinder, LongBlankRunsGiveTheSameRecords) {
+  TempDir dir;
+  std::mt19937 random(1616);
+  for (int round = 0; round < 60; ++round) {
+    std::vector<std::string> one;
+    for (std::size_t i = 0, n = 100 + random() % 600; i < n; ++i) {
+      if (random() % 25 == 0) one.insert(one.end(), 10 + random() % 120, random() % 2 ? "" : " \t");
+      one.push_back(code_line(random));
+    }
+    std::vector<std::string> two = one;
+    for (int e = 0, edits = 1 + static_cast<int>(random() % 4); e < edits; ++e) edit(random, two);
+    if (random() % 2) two.insert(two.end(), 50 + random() % 300, "");
+    if (random() % 3 == 0) one.insert(one.begin(), 20 + random() % 100, "");
+    const std::string bytes1 = joined(one, random), bytes2 = joined(two, random);
+    const std::string want = reference_string(reference_differences(bytes1, bytes2));
+    TDiff diff(dir.write("one", bytes1).c_str(), dir.write("two", bytes2).c_str());
+    ASSERT_TRUE(diff.Succeeded());
+    const std::string got = records_string(diff);
+    ASSERT_TRUE(got == want) << "round " << round << ", " << first_difference(got, want);
+  }
 }
 
 // The finder's own edge cases, on which both must agree as well: the

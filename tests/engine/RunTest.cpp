@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/FileData.h"
 #include "engine/RunOptions.h"
 #include "engine/TDiff.h"
 #include "tests/engine/CaughtRun.h"
@@ -219,6 +220,28 @@ TEST(Run, OutOfMemoryWhileReadingFailsTheRunAndTheNextOneWorks) {
   EXPECT_EQ(output,
             "\nError: Out of Memory|0 1 1|"
             "\nError: Out of Memory1|\nError: Out of Memory1|(1,3,1,3)");
+}
+
+// A regular file is read into a buffer of its own size: one just over a
+// power of two must fit where a doubled buffer would not.
+TEST(Run, ARegularFileTakesABufferOfItsOwnSize) {
+#ifdef MIVRA_UNDER_ASAN
+  GTEST_SKIP() << "AddressSanitizer reserves more address space than the limit allows";
+#endif
+  TempDir dir;
+  static std::string path;
+  path = dir.write("sparse", "");
+  constexpr off_t kSize = (off_t(64) << 20) + 1;
+  ASSERT_EQ(truncate(path.c_str(), kSize), 0);
+  auto [status, output] = in_limited_child(96 << 20, [] {
+    const int fd = open(path.c_str(), O_RDONLY);
+    FileData data;
+    const int error = data.load(fd, kSize, true, FileData::kDefaultStreamLimit);
+    std::printf("%d %zu", error, data.size());
+    std::fflush(stdout);
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(output, "0 " + std::to_string(kSize));
 }
 
 void* volatile kept_blocks = nullptr;

@@ -11,6 +11,7 @@
 #include "engine/RunOptions.h"
 #include "engine/TDiff.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/engine/ReferenceFinder.h"
 
 namespace mivra_test {
 
@@ -76,6 +77,8 @@ std::string check_pair(const std::string& one, const std::string& two) {
   options.line_map[1] = &map2;
   TDiff diff(path1.c_str(), path2.c_str(), options);
   if (!diff.Succeeded()) return "the run failed";
+  const std::string want = reference_string(reference_differences(one, two));
+  if (records_string(diff) != want) return "records " + records_string(diff) + ", the reference's " + want;
   std::string problem = check_block_replacement(one, two, diff);
   if (!problem.empty()) return problem;
 

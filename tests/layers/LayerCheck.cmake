@@ -1,19 +1,24 @@
-# Checks what each layer's sources include (run with cmake -P):
-# - nothing outside platform/, tests/ and bench/ includes a Qt header;
-# - engine/ includes only engine/ headers ("engine/...") and the headers of
-#   the C and C++ standard libraries and of POSIX;
-# - platform/ is five layers, one folder each (platform/README.md): every
-#   file lies in one, and includes of the program (in quotes) name only
-#   platform/<layer>/ headers of its own layer or of the layers below it.
-#     cmake -DROOT=<source tree> [-DEXPECTED=<file>] -P LayerCheck.cmake
+# Checks every include of every source file under every top folder of a
+# tree against the layer table of docs/ARCHITECTURE.md (read with
+# cmake/LayerTable.cmake, as the build reads it):
+# - every file lies in a folder of the table;
+# - an include that names a file of the program, in quotes or in angle
+#   brackets, names it from the root, in its own folder or one its row may
+#   use;
+# - any other include is a Qt header only where the row allows Qt, and a
+#   header of the C and C++ standard libraries or of POSIX where the row
+#   allows only those.
+#     cmake -DROOT=<source tree> -DTABLE=<file> [-DEXPECTED=<file>] -P LayerCheck.cmake
 # Without EXPECTED, fails listing every include that breaks a rule. With it,
 # fails unless the breaches found are exactly the lines of that file (the
 # check's own test, on a small tree of known faults).
 cmake_minimum_required(VERSION 3.25)
-
-# Folders whose files may include Qt: the window layer, and the tests and
-# benchmarks that drive it. Build trees are no sources.
-set(qt_allowed platform tests bench)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/LayerTable.cmake)
+mivra_read_layer_table("${TABLE}")
+# The top folders that hold folders of the table: an include that starts
+# with one names a file of the program.
+set(layer_tops ${MIVRA_LAYERS})
+list(TRANSFORM layer_tops REPLACE "/.*" "")
 
 set(cxx_headers
   algorithm any array atomic barrier bit bitset charconv chrono codecvt compare complex
@@ -38,32 +43,22 @@ set(c_and_posix_headers
 list(TRANSFORM c_and_posix_headers APPEND ".h")
 set(system_headers ${cxx_headers} ${c_and_posix_headers})
 
-# platform/'s layers, from the ground up.
-set(platform_layers types resources widgets system classlib)
-# The rank in platform_layers of the layer that path (platform/<layer>/<file>)
-# lies in, or -1.
-function(platform_layer_rank path out)
-  set(rank -1)
-  if(path MATCHES "^platform/([^/]+)/[^/]+$")
-    list(FIND platform_layers "${CMAKE_MATCH_1}" rank)
-  endif()
-  set(${out} ${rank} PARENT_SCOPE)
-endfunction()
-
 file(GLOB_RECURSE sources RELATIVE "${ROOT}" LIST_DIRECTORIES false
   "${ROOT}/*.h" "${ROOT}/*.hpp" "${ROOT}/*.cpp" "${ROOT}/*.cc" "${ROOT}/*.c")
 set(breaches)
 foreach(source ${sources})
   string(REGEX MATCH "^[^/]+" top "${source}")
-  if(top MATCHES "^build" OR top STREQUAL ".git" OR NOT source MATCHES "/")
+  # Build trees are no sources.
+  # The check's own fixture is faulty on purpose.
+  if(top MATCHES "^build" OR top STREQUAL ".git" OR source MATCHES "^tests/layers/fixture/")
     continue()
   endif()
-  if(top STREQUAL "platform")
-    platform_layer_rank("${source}" layer_rank)
-    if(layer_rank LESS 0)
-      list(APPEND breaches "${source}: not in a layer folder")
-    endif()
+  mivra_layer_of("${source}" folder)
+  if(NOT folder)
+    list(APPEND breaches "${source}: in no folder of the layer table")
+    continue()
   endif()
+  set(outside "${MIVRA_LAYER_${folder}_OUTSIDE}")
   file(STRINGS "${ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include")
   foreach(line ${includes})
     if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]*)[>\"]")
@@ -72,27 +67,27 @@ foreach(source ${sources})
     endif()
     set(quote "${CMAKE_MATCH_1}")
     set(header "${CMAKE_MATCH_2}")
-    # Qt's headers: <QWidget>, <QtWidgets/QWidget>, <QtCore>, <qglobal.h>.
-    if(NOT top IN_LIST qt_allowed
-       AND header MATCHES "^(Qt[A-Za-z]*/)?Q[A-Za-z0-9_]*$|^Qt[A-Za-z]+/|^q[a-z0-9_]*\\.h$")
-      list(APPEND breaches "${source}: Qt header ${header}")
+    if(quote STREQUAL "<")
+      set(shown "<${header}>")
+    else()
+      set(shown "\"${header}\"")
     endif()
-    if(top STREQUAL "platform" AND quote STREQUAL "\"")
-      platform_layer_rank("${header}" rank)
-      if(rank LESS 0)
-        list(APPEND breaches "${source}: platform includes ${header}")
-      elseif(layer_rank GREATER_EQUAL 0 AND rank GREATER layer_rank)
-        list(APPEND breaches "${source}: includes ${header} from a layer above")
+    mivra_layer_of("${header}" used)
+    string(REGEX MATCH "^[^/]+" header_top "${header}")
+    if(used)
+      if(NOT used STREQUAL folder AND NOT used IN_LIST MIVRA_LAYER_${folder}_USES)
+        list(APPEND breaches "${source}: ${folder}/ may not use ${used}/: ${shown}")
       endif()
-    endif()
-    if(top STREQUAL "engine")
-      if(quote STREQUAL "\"")
-        if(NOT header MATCHES "^engine/[^/]+$")
-          list(APPEND breaches "${source}: engine includes ${header}")
-        endif()
-      elseif(NOT header IN_LIST system_headers)
-        list(APPEND breaches "${source}: engine includes <${header}>")
+    elseif(quote STREQUAL "\"" OR header_top IN_LIST layer_tops)
+      # A quoted include is one of the program's, written from the root.
+      list(APPEND breaches "${source}: ${shown} is in no folder of the layer table")
+    elseif(header MATCHES "^(Qt[A-Za-z]*/)?Q[A-Za-z0-9_]*$|^Qt[A-Za-z]+/|^q[a-z0-9_]*\\.h$")
+      # Qt's headers: <QWidget>, <QtWidgets/QWidget>, <QtCore>, <qglobal.h>.
+      if(NOT outside STREQUAL "Qt")
+        list(APPEND breaches "${source}: ${folder}/ may not use Qt: ${shown}")
       endif()
+    elseif(outside STREQUAL "standard" AND NOT header IN_LIST system_headers)
+      list(APPEND breaches "${source}: ${folder}/ may use only the standard headers: ${shown}")
     endif()
   endforeach()
 endforeach()

@@ -1,10 +1,11 @@
-// Window and device-context handles are looked up, never trusted: a handle
-// of a destroyed window, a context that is gone or a number that was never
-// handed out makes each call fail as the system's does, with one counted
+// Window, menu and device-context handles are looked up, never trusted: a
+// handle of a destroyed window, a menu or context that is gone or a number
+// that was never handed out makes each call fail as the system's does, with one counted
 // warning, and touches nothing.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -15,10 +16,12 @@
 
 #include "platform/system/GdiObjects.h"
 #include "platform/types/Handles.h"
+#include "platform/types/WindowMessageTarget.h"
 #include "platform/classlib/TDC.h"
 #include "platform/classlib/TFrameWindow.h"
 #include "platform/system/WinBitmap.h"
 #include "platform/system/WinDialog.h"
+#include "platform/system/WinMenu.h"
 #include "platform/system/WinGdi.h"
 #include "platform/system/WinRegions.h"
 #include "platform/system/WinUser.h"
@@ -169,6 +172,65 @@ TEST(HandleCheck, AStaleHandleNeverReachesANewerWindow) {
     EXPECT_EQ(fresh->windowTitle(), "");
     EXPECT_EQ(BadHandleWarnings(), warnings + 2);
   }
+}
+
+// Menu handles are looked up as window handles are: a live menu's handle
+// reaches it; a deleted menu's, a window's, or a number never handed out
+// makes each menu call fail with one counted warning; null fails quietly.
+TEST(HandleCheck, MenuCallsFailWithAMenuThatIsGoneOrForeign) {
+  auto live = std::make_unique<QMenu>();
+  live->addAction(QStringLiteral("one"));
+  const HMENU liveHandle = HandleOf(live.get());
+  EXPECT_EQ(MenuOf(liveHandle), live.get());
+  EXPECT_EQ(HandleOf(live.get()), liveHandle) << "one menu, one handle";
+  EXPECT_EQ(GetMenuItemCount(liveHandle), 1);
+
+  auto* gone = new QMenu;
+  const HMENU goneHandle = HandleOf(gone);
+  delete gone;
+  QWidget window;
+  const struct {
+    const char* what;
+    HMENU menu;
+  } stale[] = {{"deleted", goneHandle},
+               {"a window's handle", reinterpret_cast<HMENU>(HandleOf(&window))},
+               {"never handed out", Foreign<HMENU>()}};
+  const struct {
+    const char* name;
+    std::function<std::intptr_t(HMENU)> call;
+    std::intptr_t failure;
+  } calls[] = {
+      {"GetMenuItemCount", [](HMENU m) { return std::intptr_t(GetMenuItemCount(m)); }, -1},
+      {"GetMenuItemID", [](HMENU m) { return std::intptr_t(GetMenuItemID(m, 0)); }, std::intptr_t(0xFFFFFFFF)},
+      {"RemoveMenu", [](HMENU m) { return std::intptr_t(RemoveMenu(m, 0, MF_BYPOSITION)); }, FALSE},
+  };
+  for (const auto& c : calls) {
+    for (const auto& s : stale) {
+      SCOPED_TRACE(std::string(s.what) + ", " + c.name);
+      const int warnings = BadHandleWarnings();
+      EXPECT_EQ(c.call(s.menu), c.failure);
+      EXPECT_EQ(BadHandleWarnings(), warnings + 1);
+    }
+    SCOPED_TRACE(std::string("null, ") + c.name);
+    const int warnings = BadHandleWarnings();
+    EXPECT_EQ(c.call(nullptr), c.failure);
+    EXPECT_EQ(BadHandleWarnings(), warnings) << "null is no fault";
+  }
+  EXPECT_EQ(GetMenuItemCount(liveHandle), 1) << "no call reached the live menu";
+}
+
+// A window object is found behind its widget while its window exists and
+// not after; a widget without one, or of a window that is gone, has none.
+TEST(HandleCheck, AWidgetLeadsToItsWindowObjectOnlyWhileTied) {
+  Windows w;
+  EXPECT_EQ(TWindow::FromWidget(WidgetOf(w.childHandle)), w.child);
+  EXPECT_EQ(WindowMessageTargetOf(WidgetOf(w.childHandle)), w.child);
+  EXPECT_EQ(TWindow::FromWidget(w.control), nullptr);
+  EXPECT_EQ(WindowMessageTargetOf(w.control), nullptr);
+  QWidget* childWidget = WidgetOf(w.childHandle);
+  w.child->Destroy();
+  EXPECT_EQ(TWindow::FromWidget(childWidget), nullptr);
+  EXPECT_EQ(WindowMessageTargetOf(childWidget), nullptr);
 }
 
 // One call with a device context, and its failure.

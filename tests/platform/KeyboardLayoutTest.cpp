@@ -22,51 +22,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/resources/CommandIds.h"
-#include "platform/classlib/TApplication.h"
-#include "platform/classlib/TDecoratedMDIFrame.h"
-#include "platform/classlib/TMDIChild.h"
-#include "platform/classlib/TMDIClient.h"
-#include "platform/classlib/TResponseTable.h"
+#include "tests/platform/FrameApp.h"
 
 namespace {
 
-std::string trail;
-
-// Takes every command of both tables, before the frame would (Ctrl+X closes
-// the frame there), and notes it.
-class TChild : public TMDIChild {
- public:
-  explicit TChild(TMDIClient& client) : TMDIChild(client, "child") {}
-  bool Find(TEventInfo& info) override { return Table().Find(this, info) || TMDIChild::Find(info); }
-  template <char Letter>
-  void Cm() {
-    trail += Letter;
-  }
-  static const TResponseTable<TChild>& Table() {
-    using T = TResponseTable<TChild>;
-    static const T table{
-        T::EvCommand(CM_OPENFILES, &TChild::Cm<'O'>), T::EvCommand(CM_NEXTDIFF, &TChild::Cm<'N'>),
-        T::EvCommand(CM_PREVDIFF, &TChild::Cm<'P'>),  T::EvCommand(CM_FIRSTDIFF, &TChild::Cm<'F'>),
-        T::EvCommand(CM_LASTDIFF, &TChild::Cm<'L'>),  T::EvCommand(CM_CLOSEFILES, &TChild::Cm<'C'>),
-        T::EvCommand(CM_EXITAPP, &TChild::Cm<'X'>),
-    };
-    return table;
-  }
-};
-
-class TFrameApp : public TApplication {
- public:
-  TFrameApp() : TApplication("Frame") {}
-  void InitMainWindow() override {
-    Client = new TMDIClient;
-    Frame = new TDecoratedMDIFrame("Frame", MENU_FRAME, *Client, true);
-    SetMainWindow(Frame);
-    Frame->Attr.AccelTable = ACCEL_FRAME;
-  }
-  TMDIClient* Client = nullptr;
-  TDecoratedMDIFrame* Frame = nullptr;
-};
+using frame_test::TAllKeysChild;
+using frame_test::TFrameApp;
+using frame_test::trail;
 
 // Key presses as the X server makes them from its keyboard: keycodes, which
 // the current layout turns into symbols.
@@ -207,8 +169,7 @@ TEST_F(KeyboardLayout, CtrlLettersActAsOnALatinLayoutAndAsQtShortcuts) {
 
   TFrameApp app;
   ASSERT_TRUE(app.InitInstance());
-  auto* child = new TChild(*app.Client);
-  child->Attr.AccelTable = ACCEL_COMPARE;
+  auto* child = new TAllKeysChild(*app.Client);
   ASSERT_TRUE(child->Create());
   auto* frame = static_cast<QMainWindow*>(app.Frame->GetWidget());
   frame->resize(400, 300);

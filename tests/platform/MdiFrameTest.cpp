@@ -33,11 +33,14 @@
 #include "platform/classlib/TResponseTable.h"
 #include "platform/classlib/TStatusBar.h"
 #include "platform/system/WinUser.h"
+#include "tests/platform/FrameApp.h"
 #include "tests/qtmain/DialogDriver.h"
 
 namespace {
 
-std::string trail;
+using frame_test::TAllKeysChild;
+using frame_test::TFrameApp;
+using frame_test::trail;
 
 class TChild : public TMDIChild {
  public:
@@ -49,51 +52,6 @@ class TChild : public TMDIChild {
     static const T table{T::EvCommand(CM_NEXTDIFF, &TChild::CmNext)};
     return table;
   }
-};
-
-class TFrameApp : public TApplication {
- public:
-  TFrameApp() : TApplication("Frame") {}
-  void InitMainWindow() override {
-    Client = new TMDIClient;
-    Frame = new TDecoratedMDIFrame("Frame", MENU_FRAME, *Client, true);
-    SetMainWindow(Frame);
-    Frame->Attr.AccelTable = ACCEL_FRAME;
-    Frame->SetMenuDescr(TMenuDescr(MENU_FRAME, 1, 0, 1, 0, 0, 1));
-    Bar = std::make_unique<TControlBar>(Frame);
-    Bar->Insert(std::make_unique<TButtonGadget>(CM_OPENFILES, CM_OPENFILES));
-    Bar->Insert(std::make_unique<TButtonGadget>(CM_HINTMODE, CM_HINTMODE, TButtonGadget::NonExclusive));
-    Bar->Insert(std::make_unique<TButtonGadget>(CM_NEXTDIFF, CM_NEXTDIFF));
-    Bar->Attr.Id = CM_TOGGLETOOLBAR;
-    Frame->Insert(*Bar, TDecoratedMDIFrame::Top);
-    Status = std::make_unique<TStatusBar>();
-    Frame->Insert(*Status, TDecoratedMDIFrame::Bottom);
-  }
-  bool Find(TEventInfo& info) override { return Table().Find(this, info) || TApplication::Find(info); }
-  void CmOpen() { trail += "open "; }
-  void CmClose() {
-    trail += "close ";
-    delete Client->GetActiveMDIChild();
-  }
-  void CeClose(TCommandEnabler& ce) { ce.Enable(Client->GetActiveMDIChild() != nullptr); }
-  void CmToggle() { Toggled = !Toggled; }
-  void CeToggle(TCommandEnabler& ce) { ce.SetCheck(Toggled ? TCommandEnabler::Checked : TCommandEnabler::Unchecked); }
-  static const TResponseTable<TFrameApp>& Table() {
-    using T = TResponseTable<TFrameApp>;
-    static const T table{
-        T::EvCommand(CM_OPENFILES, &TFrameApp::CmOpen),       T::EvCommand(CM_CLOSEFILES, &TFrameApp::CmClose),
-        T::EvCommandEnable(CM_CLOSEFILES, &TFrameApp::CeClose), T::EvCommand(CM_HINTMODE, &TFrameApp::CmToggle),
-        T::EvCommandEnable(CM_HINTMODE, &TFrameApp::CeToggle),
-    };
-    return table;
-  }
-
-  TMDIClient* Client = nullptr;
-  TDecoratedMDIFrame* Frame = nullptr;
-  // The application owns the decorations; the frame only shows them.
-  std::unique_ptr<TControlBar> Bar;
-  std::unique_ptr<TStatusBar> Status;
-  bool Toggled = false;
 };
 
 class MdiFrame : public ::testing::Test {
@@ -133,11 +91,10 @@ class MdiFrame : public ::testing::Test {
       if (b->property("commandId").toInt() == id) return b;
     return nullptr;
   }
-  // A key with Ctrl, to the focused widget; then the loop runs once, which
-  // is when an accelerator's command runs.
-  void Key(char letter) {
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Window(), letter,
-                    Qt::ControlModifier);
+  // A key, with Ctrl unless told otherwise, to the focused widget; then the
+  // loop runs once, which is when an accelerator's command runs.
+  void Key(char letter, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Window(), letter, modifiers);
     QApplication::processEvents();
   }
 
@@ -181,6 +138,40 @@ TEST_F(MdiFrame, ChildTableActsOnlyWhileTheChildIsActive) {
   Pump();
   Key('N');
   EXPECT_EQ(trail, "next open ");
+}
+
+// An accelerator is its key with exactly its modifiers: the same letter with
+// Shift or Alt beside Ctrl, or without Ctrl, runs nothing of either table.
+TEST_F(MdiFrame, NeighbouringModifiersRunNoAccelerator) {
+  auto* child = new TAllKeysChild(*app.Client);
+  ASSERT_TRUE(child->Create());
+  Pump();
+  ASSERT_EQ(app.Client->GetActiveMDIChild(), child);
+  // The letters of the comparison window's table, then the frame's.
+  const std::string letters = "NPFLOCX";
+  const struct {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+  } kPresses[] = {
+      {"Ctrl+Shift", Qt::ControlModifier | Qt::ShiftModifier},
+      {"Ctrl+Alt", Qt::ControlModifier | Qt::AltModifier},
+      {"Ctrl+Alt+Shift", Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier},
+      {"Shift", Qt::ShiftModifier},
+      {"none", Qt::NoModifier},
+  };
+  for (const auto& press : kPresses)
+    for (char letter : letters) {
+      SCOPED_TRACE(std::string(press.name) + "+" + letter);
+      trail.clear();
+      Key(letter, press.modifiers);
+      EXPECT_EQ(trail, "");
+    }
+  // With Ctrl alone each runs its command, so the presses above reached
+  // live tables.
+  trail.clear();
+  for (char letter : letters) Key(letter);
+  EXPECT_EQ(trail, letters);
+  delete child;
 }
 
 TEST_F(MdiFrame, CtrlCGoesToTheAcceleratorEvenInAnEditableEdit) {

@@ -1,60 +1,51 @@
 // The program's own resources as the rest of the program looks them up:
-// string table, menus, accelerator tables and the About dialog template.
+// string table, menus, accelerator tables, images and the About dialog
+// template, each served exactly as resources/mivra.rc writes it (read here
+// with the resource compiler's parser), and the lookups' own behaviour.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/resources/Resources.h"
+#include "tools/rc/ResourceScript.h"
 
 namespace {
 
-struct TStringCase {
-  int id;
-  const char* text;
-};
+// The script the program is built from, parsed once.
+const TResourceSet& Script() {
+  static const TResourceSet script = [] {
+    std::ifstream in(MIVRA_RESOURCE_SCRIPT, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    TResourceSet set;
+    std::string error;
+    if (!in) ADD_FAILURE() << "cannot read " << MIVRA_RESOURCE_SCRIPT;
+    else if (!ParseResourceScript(text.str(), set, error)) ADD_FAILURE() << MIVRA_RESOURCE_SCRIPT << ": " << error;
+    return set;
+  }();
+  return script;
+}
 
-const TStringCase kStrings[] = {
-    {101, "About Mivra"},
-    {102, "Goto Previous Difference"},
-    {103, "Goto Next Difference"},
-    {105, "Goto Last Difference"},
-    {106, "Goto First Difference"},
-    {107, "Display the table of contents for the help system"},
-    {202, "Toggles tool bar hint mode"},
-    {203, "Toggles tool bar position"},
-    {1000, "Toggles display of tool bar"},
-    {24310, "Exits Mivra"},
-    {24332, "Opens a set of files to compare"},
-    {24339, "Close Files in Window"},
-    {24361, "Cascades open windows"},
-    {24362, "Tiles open windows"},
-    {24364, "Arranges iconic windows along bottom"},
-    {24365, "Closes all open windows"},
-    {32000, "Toggles display of status bar"},
-    {61440, "Changes the size of the window"},
-    {61456, "Moves the window to another position"},
-    {61472, "Reduces the window to an icon"},
-    {61488, "Enlarges the window to it maximum size"},
-    {61504, "Switches to next window"},
-    {61536, "Closes the window"},
-    {61728, "Restores the window to its previous size"},
-    {61744, "Opens task list"},
-    {32550, "(Untitled)"},
-    {32551, "Unable to read file %s from disk."},
-    {32554, "Text files (*.TXT)|*.TXT|AllFiles (*.*)|*.*|"},
-    {32530, "EXT|CAPS|NUM|SCRL|OVR|REC"},
-};
-
-TEST(StringTable, HoldsExactlyTheProgramsStrings) {
-  for (const TStringCase& c : kStrings) {
-    const std::string* s = FindStringRes(c.id);
-    ASSERT_NE(s, nullptr) << c.id;
-    EXPECT_EQ(*s, c.text) << c.id;
-  }
+// How many numbers from -1 to 65536 find something: the lookups serve no
+// resource that the script does not write.
+template <typename Found>
+int CountFound(Found found) {
   int count = 0;
-  for (int id = -1; id <= 0x10000; ++id) count += FindStringRes(id) != nullptr;
-  EXPECT_EQ(count, int(std::size(kStrings))) << "the table has strings not listed here";
+  for (int id = -1; id <= 0x10000; ++id) count += found(id);
+  return count;
+}
+
+TEST(StringTable, HoldsExactlyTheScriptsStrings) {
+  ASSERT_FALSE(Script().strings.empty());
+  for (const auto& [id, text] : Script().strings) {
+    const std::string* s = FindStringRes(id);
+    ASSERT_NE(s, nullptr) << id;
+    EXPECT_EQ(*s, text) << id;
+  }
+  EXPECT_EQ(CountFound([](int id) { return FindStringRes(id) != nullptr; }), int(Script().strings.size()));
   // Items without a hint of their own: popups, separators, MDI child list.
   for (int id : {0, 32002, 32010, 24323, 32540}) EXPECT_EQ(FindStringRes(id), nullptr) << id;
 }
@@ -108,44 +99,17 @@ void DumpItems(const std::vector<TMenuItemRes>& items, const std::string& indent
   }
 }
 
-std::string DumpMenu(int id) {
-  const TMenuRes* m = FindMenuRes(id);
+std::string DumpMenu(const TMenuRes* m) {
   if (!m) return "no menu";
-  EXPECT_EQ(m->id, id);
-  std::string out;
+  std::string out = "menu " + std::to_string(m->id) + "\n";
   DumpItems(m->popups, "", out);
   return out;
 }
 
-TEST(Menus, FrameMenu) {
-  EXPECT_EQ(DumpMenu(122),
-            "[&File]\n"
-            "  24332 &Open Files...|Ctrl+O\n"
-            "  24339 &Close Files|Ctrl+C grayed\n"
-            "  ----\n"
-            "  24310 E&xit|Ctrl+X\n"
-            "[&View]\n"
-            "  32000 &Status bar checked\n"
-            "  1000 &Toolbar checked\n"
-            "  ----\n"
-            "  202 &Flyover Hints checked\n"
-            "[&Help]\n"
-            "  101 &About...\n"
-            "  107 &Contents\n");
-}
-
-TEST(Menus, ComparisonWindowMenu) {
-  EXPECT_EQ(DumpMenu(121),
-            "[&Difference]\n"
-            "  103 &Next|Ctrl+N\n"
-            "  102 &Previous|Ctrl+P\n"
-            "  106 &First|Ctrl+F\n"
-            "  105 &Last|Ctrl+L\n"
-            "[&Window]\n"
-            "  24361 &Cascade\n"
-            "  24362 &Tile\n"
-            "  24364 Arrange &Icons\n"
-            "  24365 C&lose All\n");
+TEST(Menus, AreTheScriptsMenus) {
+  ASSERT_EQ(Script().menus.size(), 2u) << "the frame's and the comparison window's";
+  for (const auto& [id, menu] : Script().menus) EXPECT_EQ(DumpMenu(FindMenuRes(id)), DumpMenu(&menu));
+  EXPECT_EQ(CountFound([](int id) { return FindMenuRes(id) != nullptr; }), int(Script().menus.size()));
 }
 
 TEST(Menus, ShortcutTextFollowsTheByte08) {
@@ -153,11 +117,9 @@ TEST(Menus, ShortcutTextFollowsTheByte08) {
   EXPECT_EQ(open.text, std::string("&Open Files...\x08" "Ctrl+O"));
 }
 
-std::string DumpAccels(int id) {
-  const TAccelTableRes* t = FindAccelTableRes(id);
+std::string DumpAccels(const TAccelTableRes* t) {
   if (!t) return "no table";
-  EXPECT_EQ(t->id, id);
-  std::string out;
+  std::string out = "table " + std::to_string(t->id) + "\n";
   for (const TAccelRes& a : t->entries) {
     if (a.ctrl) out += "Ctrl+";
     if (a.shift) out += "Shift+";
@@ -170,59 +132,55 @@ std::string DumpAccels(int id) {
   return out;
 }
 
-TEST(Accelerators, FrameAndComparisonTables) {
-  EXPECT_EQ(DumpAccels(100),
-            "Ctrl+O 24332\n"
-            "Ctrl+C 24339 noinvert\n"
-            "Ctrl+X 24310 noinvert\n");
-  EXPECT_EQ(DumpAccels(121),
-            "Ctrl+N 103\n"
-            "Ctrl+P 102\n"
-            "Ctrl+F 106\n"
-            "Ctrl+L 105\n");
+TEST(Accelerators, AreTheScriptsTables) {
+  ASSERT_EQ(Script().accelTables.size(), 2u) << "the frame's and the comparison window's";
+  for (const auto& [id, table] : Script().accelTables)
+    EXPECT_EQ(DumpAccels(FindAccelTableRes(id)), DumpAccels(&table));
+  EXPECT_EQ(CountFound([](int id) { return FindAccelTableRes(id) != nullptr; }),
+            int(Script().accelTables.size()));
 }
 
-TEST(Dialogs, AboutBoxTemplate) {
-  const TDialogRes* d = FindDialogRes(22000);
-  ASSERT_NE(d, nullptr);
-  EXPECT_EQ(d->id, 22000);
-  EXPECT_EQ(d->x, 12);
-  EXPECT_EQ(d->y, 17);
-  EXPECT_EQ(d->cx, 253);
-  EXPECT_EQ(d->cy, 149);
-  EXPECT_EQ(d->style, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME);
-  EXPECT_EQ(d->caption, "About Mivra");
-  EXPECT_EQ(d->fontName, "MS Sans Serif");
-  EXPECT_EQ(d->fontPoints, 8);
+// An image is served under the root of the embedded images, by the name the
+// script gives it.
+TEST(Images, AreTheScriptsFiles) {
+  ASSERT_FALSE(Script().bitmapFiles.empty());
+  ASSERT_FALSE(Script().iconFiles.empty());
+  for (const auto& [id, file] : Script().bitmapFiles) EXPECT_EQ(FindBitmapResPath(id), ":/mivra/" + file) << id;
+  for (const auto& [id, file] : Script().iconFiles) EXPECT_EQ(FindIconResPath(id), ":/mivra/" + file) << id;
+  EXPECT_EQ(CountFound([](int id) { return !FindBitmapResPath(id).empty(); }), int(Script().bitmapFiles.size()));
+  EXPECT_EQ(CountFound([](int id) { return !FindIconResPath(id).empty(); }), int(Script().iconFiles.size()));
+}
 
-  constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-  const TDialogItemRes expected[] = {
-      {"STATIC", 22001, "Version ", 102, 15, 147, 8, kChild | WS_GROUP | SS_CENTER | SS_NOPREFIX},
-      {"STATIC", -1, "Windows Visual file comparison utility", 102, 4, 147, 8,
-       kChild | WS_GROUP | SS_CENTER | SS_NOPREFIX},
-      {"STATIC", 22002, "", 83, 28, 164, 17, kChild | WS_GROUP | SS_CENTER | SS_NOPREFIX},
-      {"STATIC", -1, "133", 82, 4, 16, 16, kChild | SS_ICON},
-      {"BUTTON", 1, "OK", 108, 131, 28, 12, kChild | WS_TABSTOP | BS_DEFPUSHBUTTON},
-      {"STATIC", 22004, "", 1, 1, 76, 121, kChild | WS_GROUP | SS_LEFT},
-      {"STATIC", 22005, "Distributed by", 83, 49, 164, 10, kChild | WS_GROUP | SS_CENTER},
-  };
-  ASSERT_EQ(d->items.size(), std::size(expected));
-  for (std::size_t i = 0; i < std::size(expected); ++i) {
-    const TDialogItemRes& want = expected[i];
-    const TDialogItemRes& got = d->items[i];
-    SCOPED_TRACE("control " + std::to_string(i));
-    EXPECT_EQ(got.windowClass, want.windowClass);
-    EXPECT_EQ(got.id, want.id);
-    // The notice is a placeholder that the box replaces at set-up.
-    if (want.id != 22002) {
-      EXPECT_EQ(got.text, want.text);
+TEST(Dialogs, AreTheScriptsTemplates) {
+  ASSERT_EQ(Script().dialogs.size(), 1u) << "the About box's";
+  for (const auto& [id, want] : Script().dialogs) {
+    const TDialogRes* d = FindDialogRes(id);
+    ASSERT_NE(d, nullptr) << id;
+    EXPECT_EQ(d->id, id);
+    EXPECT_EQ(d->x, want.x);
+    EXPECT_EQ(d->y, want.y);
+    EXPECT_EQ(d->cx, want.cx);
+    EXPECT_EQ(d->cy, want.cy);
+    EXPECT_EQ(d->style, want.style) << std::hex << d->style << " vs " << want.style;
+    EXPECT_EQ(d->caption, want.caption);
+    EXPECT_EQ(d->fontName, want.fontName);
+    EXPECT_EQ(d->fontPoints, want.fontPoints);
+    ASSERT_EQ(d->items.size(), want.items.size());
+    for (std::size_t i = 0; i < want.items.size(); ++i) {
+      const TDialogItemRes& w = want.items[i];
+      const TDialogItemRes& got = d->items[i];
+      SCOPED_TRACE("control " + std::to_string(i));
+      EXPECT_EQ(got.windowClass, w.windowClass);
+      EXPECT_EQ(got.id, w.id);
+      EXPECT_EQ(got.text, w.text);
+      EXPECT_EQ(got.x, w.x);
+      EXPECT_EQ(got.y, w.y);
+      EXPECT_EQ(got.cx, w.cx);
+      EXPECT_EQ(got.cy, w.cy);
+      EXPECT_EQ(got.style, w.style) << std::hex << got.style << " vs " << w.style;
     }
-    EXPECT_EQ(got.x, want.x);
-    EXPECT_EQ(got.y, want.y);
-    EXPECT_EQ(got.cx, want.cx);
-    EXPECT_EQ(got.cy, want.cy);
-    EXPECT_EQ(got.style, want.style) << std::hex << got.style << " vs " << want.style;
   }
+  EXPECT_EQ(CountFound([](int id) { return FindDialogRes(id) != nullptr; }), int(Script().dialogs.size()));
 }
 
 TEST(Lookups, UnknownNumbersFindNothing) {

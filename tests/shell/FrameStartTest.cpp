@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "platform/resources/CommandIds.h"
-#include "platform/resources/ConnectorBrushes.h"
+#include "compare/ConnectorBrushes.h"
 #include "platform/system/GdiObjects.h"
 #include "platform/resources/Resources.h"
 #include "platform/classlib/TMDIClient.h"

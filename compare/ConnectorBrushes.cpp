@@ -1,4 +1,4 @@
-#include "platform/resources/ConnectorBrushes.h"
+#include "compare/ConnectorBrushes.h"
 
 HBRUSH CurrentDiffBrush = nullptr;
 HBRUSH OtherDiffBrush = nullptr;
