@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times programs from process start until their window is shown and painted.
 
-shown_time.py [--runs N] [--files FILE1 FILE2] -- NAME TITLE COMMAND... [-- NAME TITLE COMMAND...]
+shown_time.py [--runs N] [--files FILE1 FILE2] [--ratio NAME:BASE]... -- NAME TITLE COMMAND... [-- NAME TITLE COMMAND...]
 
 Every COMMAND runs under one private Xvfb server. With --files, FILE1 and
 FILE2 are appended to it (unless it contains {1} and {2}, which are replaced
@@ -12,7 +12,8 @@ painting and any work done after the window is mapped are included: the time
 is that of the last CPU use (or of the window's showing, if later). The peak
 resident memory comes from GNU time. Prints per program the median and
 minimum time and the median peak memory over N runs. Runs alternate between
-the programs, so that all of them meet the same machine load.
+the programs, so that all of them meet the same machine load. Each --ratio
+prints NAME's median time over BASE's, when both were shown.
 """
 import os
 import signal
@@ -129,14 +130,18 @@ def one_run(env, command, title):
 
 def main():
     argv = sys.argv[1:]
-    runs, files = 5, []
+    runs, files, ratios = 5, [], []
     while argv and argv[0] != "--":
         if argv[0] == "--runs":
             runs, argv = int(argv[1]), argv[2:]
         elif argv[0] == "--files":
             files, argv = argv[1:3], argv[3:]
+        elif argv[0] == "--ratio":
+            ratios.append(argv[1].split(":", 1))
+            argv = argv[2:]
         else:
-            sys.exit("usage: shown_time.py [--runs N] [--files FILE1 FILE2] -- NAME TITLE COMMAND...")
+            sys.exit("usage: shown_time.py [--runs N] [--files FILE1 FILE2] [--ratio NAME:BASE]... "
+                     "-- NAME TITLE COMMAND...")
     groups = []
     for a in argv:
         if a == "--":
@@ -169,6 +174,12 @@ def main():
                 continue
             print("%-10s %12.3f %12.3f %14.1f" % (name, statistics.median(times), min(times),
                                                   statistics.median(mems) / 1024 if mems else 0))
+        for name, base in ratios:
+            if results.get(name, ([],))[0] and results.get(base, ([],))[0]:
+                print("%s / %s: %.2f (median over median)"
+                      % (name, base, statistics.median(results[name][0]) / statistics.median(results[base][0])))
+            elif base in results or name in results:
+                print("%s / %s: not measured (one of them was not shown)" % (name, base))
     finally:
         xvfb.terminate()
         xvfb.wait()

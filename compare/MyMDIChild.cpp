@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "compare/DiffDescription.h"
 #include "compare/DiffGeometry.h"
 #include "compare/MyEditFile.h"
 #include "engine/LineMap.h"
@@ -14,6 +15,7 @@
 #include "engine/TDiff.h"
 #include "platform/resources/CommandIds.h"
 #include "platform/system/GlobalMemory.h"
+#include "platform/classlib/TAccessibleArea.h"
 #include "platform/classlib/TCommandEnabler.h"
 #include "platform/classlib/TModule.h"
 #include "platform/classlib/TWindowDC.h"
@@ -54,11 +56,18 @@ MyMDIChild::MyMDIChild(TMDIClient& parent, const char* title, const char* file1,
 
 void MyMDIChild::Construct() {
   for (int k = 0; k < 2; ++k) {
-    TextBlock[k] = GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, kPaneTextBytes);
-    PaneModule[k] = new TModule("", static_cast<HINSTANCE>(TextBlock[k]));
+    TextBlock[k].reset(GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, kPaneTextBytes));
+    PaneModule[k] = std::make_unique<TModule>("", static_cast<HINSTANCE>(TextBlock[k].get()));
   }
-  LeftPane = new MyEditFile(this, 0, nullptr, 0, 0, 0, 0, File1Name, PaneModule[0]);
-  RightPane = new MyEditFile(this, 0, nullptr, 0, 0, 0, 0, File2Name, PaneModule[1]);
+  LeftPane = std::make_unique<MyEditFile>(this, 0, nullptr, 0, 0, 0, 0, File1Name, PaneModule[0].get());
+  DisownChild(*LeftPane);
+  RightPane = std::make_unique<MyEditFile>(this, 0, nullptr, 0, 0, 0, 0, File2Name, PaneModule[1].get());
+  DisownChild(*RightPane);
+  // After the panes, so that their windows are made first.
+  StripArea = std::make_unique<TAccessibleArea>(this);
+  DisownChild(*StripArea);
+  DifferenceNotice = std::make_unique<TAccessibleArea>(this, TAccessibleArea::Notice);
+  DisownChild(*DifferenceNotice);
 
   {
     // The left pane has no window yet: this is the screen's context, whose
@@ -77,7 +86,7 @@ void MyMDIChild::Construct() {
     RunOptions options;
     options.line_map[0] = &map1;
     options.line_map[1] = &map2;
-    Diffs = new TDiff(File1Name, File2Name, options);
+    Diffs = std::make_unique<TDiff>(File1Name, File2Name, options);
     // The run has given back all it took; the rest goes with the window.
     if (Diffs->RanOutOfMemory()) throw std::bad_alloc();
     for (const DiffRec* d = Diffs->First(); d; d = Diffs->Next(d)) {
@@ -101,23 +110,18 @@ void MyMDIChild::Construct() {
 
 MyMDIChild::~MyMDIChild() { Release(); }
 
+void MyMDIChild::TextBlockFree::operator()(void* block) const { GlobalFree(block); }
+
 void MyMDIChild::Release() {
-  delete LeftPane;
-  LeftPane = nullptr;
-  delete RightPane;
-  RightPane = nullptr;
-  delete Diffs;
-  Diffs = nullptr;
+  LeftPane.reset();
+  RightPane.reset();
+  StripArea.reset();
+  DifferenceNotice.reset();
+  Diffs.reset();
   CurrentDiff = nullptr;
   Destroy();
-  for (int k = 0; k < 2; ++k) {
-    delete PaneModule[k];
-    PaneModule[k] = nullptr;
-  }
-  for (int k = 0; k < 2; ++k) {
-    GlobalFree(TextBlock[k]);
-    TextBlock[k] = nullptr;
-  }
+  for (auto& module : PaneModule) module.reset();
+  for (auto& block : TextBlock) block.reset();
 }
 
 const TResponseTable<MyMDIChild>& MyMDIChild::Table() {
@@ -164,6 +168,11 @@ void MyMDIChild::EvSize(UINT sizeType, const TSize& size) {
   LeftPane->SetWindowPos(nullptr, 0, 0, PaneWidth, size.cy - 1, SWP_NOZORDER);
   RightPane->SetWindowPos(nullptr, RightPaneX, 0, PaneWidth, size.cy - 1, SWP_NOZORDER);
   ReadLineGeometry();
+  StripArea->SetWindowPos(nullptr, PaneWidth, 0, RightPaneX - PaneWidth, size.cy, SWP_NOZORDER);
+  DifferenceNotice->SetWindowPos(nullptr, PaneWidth, 0, 0, 0, SWP_NOZORDER);
+  // The area's window is made after the panes have selected the first
+  // difference.
+  DescribeForAssistiveTechnology();
   InvalidateStrip();
 }
 
@@ -183,7 +192,7 @@ MyMDIChild::PaneLines MyMDIChild::CurrentLines() const {
 }
 
 void MyMDIChild::ReadLineGeometry() {
-  const MyEditFile* panes[] = {LeftPane, RightPane};
+  const MyEditFile* panes[] = {LeftPane.get(), RightPane.get()};
   for (int k = 0; k < 2; ++k) {
     const TEdit::TLineGeometry g = panes[k]->GetLineGeometry();
     if (g.Pitch <= 0) continue;
@@ -196,13 +205,13 @@ void MyMDIChild::ReadLineGeometry() {
 void MyMDIChild::SelectCurrentDiff() {
   ReadLineGeometry();
   const PaneLines lines = CurrentLines();
-  CenterRange(LeftPane, lines.before1, lines.after1);
-  CenterRange(RightPane, lines.before2, lines.after2);
+  CenterRange(LeftPane.get(), lines.before1, lines.after1);
+  CenterRange(RightPane.get(), lines.before2, lines.after2);
 
   const struct {
     MyEditFile* pane;
     std::int64_t before, after;
-  } sides[] = {{LeftPane, lines.before1, lines.after1}, {RightPane, lines.before2, lines.after2}};
+  } sides[] = {{LeftPane.get(), lines.before1, lines.after1}, {RightPane.get(), lines.before2, lines.after2}};
   for (const auto& side : sides) {
     if (!side.pane->HWindow) continue;
     // The end first; a line past the text answers -1, which as a 16-bit end
@@ -214,7 +223,19 @@ void MyMDIChild::SelectCurrentDiff() {
     // taller than the view instead of its top.
     SendToPane(side.pane, EM_SETSEL, 1, MAKELONG(WORD(start), WORD(end)));
   }
+  DescribeForAssistiveTechnology();
   InvalidateStrip();
+}
+
+void MyMDIChild::DescribeForAssistiveTechnology() {
+  // A run that could not open or read a file found nothing to describe.
+  const std::string difference =
+      Diffs->Succeeded() ? DescribeDifference(CurrentIndex, CurrentDiff ? DiffLines.size() : 0, CurrentLines())
+                         : std::string("Unable to compare.");
+  LeftPane->SetAccessibleText(DescribePane(1, LeftPane->GetFileName()).c_str(), difference.c_str());
+  RightPane->SetAccessibleText(DescribePane(2, RightPane->GetFileName()).c_str(), difference.c_str());
+  StripArea->SetAccessibleText("Connector strip", difference.c_str());
+  DifferenceNotice->SetAccessibleText(difference.c_str(), nullptr);
 }
 
 void MyMDIChild::CenterRange(MyEditFile* pane, std::int64_t first, std::int64_t after) {
@@ -241,6 +262,7 @@ void MyMDIChild::MoveTo(DiffRec* candidate, std::size_t index) {
   CurrentDiff = candidate;
   CurrentIndex = index;
   SelectCurrentDiff();
+  DifferenceNotice->Announce();
 }
 
 void MyMDIChild::CmNextDiff() { MoveTo(Diffs->Next(CurrentDiff), CurrentIndex + 1); }

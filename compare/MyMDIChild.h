@@ -15,15 +15,35 @@
 // files (PaneLines), taken from the run's line maps, and selects, centres
 // and draws from those. The list itself is left as the engine made it.
 //
+// Assistive technology reads each pane as "File 1: NAME" and "File 2: NAME"
+// and the strip as a picture named "Connector strip", and each of the three
+// is described by the current difference (DiffDescription.h). A notice
+// named by the current difference is read out by a screen reader each time
+// a command shows another difference.
+//
 // Out of memory: the constructor and Create throw std::bad_alloc when
 // memory runs out for the comparison (the engine's run, the window's
 // entries, a pane's text). The constructor then has given back all it took;
 // after Create the window is the caller's to delete.
 //
-// Ownership: the window owns its panes, their text blocks and module
-// objects, and its TDiff; CurrentDiff points into that list (null exactly
-// when the list is empty) and CurrentIndex is its place in it. The names
+// Ownership: the window owns its panes, its strip area and notice, the
+// panes' text blocks and module objects, and its TDiff, each through its
+// unique_ptr and nothing else. The panes, the area and the notice are also
+// the window's children (for their windows and the command route), but
+// disowned at once: the child list never deletes them. They go first (the
+// panes, then the area and the notice), then the list, then the window
+// (Destroy), then the modules, then the text blocks; the destructor and a
+// failed constructor both give them back in that order (Release).
+// CurrentDiff points into the list (null exactly when it is empty) and
+// CurrentIndex is its place in it. The names
 // given to the constructor are read only while it runs.
+//
+// Deletion: a comparison window is deleted one way, by delete on the
+// object, whoever holds it last: the Close command (CloseWindow's deferred
+// delete), the Close Files command, the opener when Create or the
+// constructor throws, or the client's child list when the client goes.
+// Copying and moving are deleted; Destroy alone only takes the window and
+// leaves the object, its panes and its list as they are.
 //
 // Arithmetic is on int, and on 64 bits for lines and pixels that follow
 // from lines: the 16-bit results wherever 16 bits suffice, the right ones
@@ -32,6 +52,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +60,7 @@
 #include "platform/classlib/TResponseTable.h"
 
 class MyEditFile;
+class TAccessibleArea;
 class TDiff;
 class TModule;
 struct DiffRec;
@@ -47,11 +69,14 @@ class MyMDIChild : public TMDIChild {
  public:
   MyMDIChild(TMDIClient& parent, const char* title, const char* file1, const char* file2);
   ~MyMDIChild() override;
+  MyMDIChild(const MyMDIChild&) = delete;
+  MyMDIChild& operator=(const MyMDIChild&) = delete;
 
   bool Create() override;
 
   // Selects the current difference in every pane whose window exists,
-  // centres it in each and invalidates the strip.
+  // centres it in each, describes it for assistive technology and
+  // invalidates the strip.
   void SelectCurrentDiff();
   // Marks the strip for repainting, its background erased first.
   void InvalidateStrip();
@@ -82,8 +107,12 @@ class MyMDIChild : public TMDIChild {
   // One entry per record of GetDiffs(), in list order; records whose lines
   // coincide keep an entry each.
   const std::vector<PaneLines>& GetPaneLines() const { return DiffLines; }
-  MyEditFile* GetLeftPane() const { return LeftPane; }
-  MyEditFile* GetRightPane() const { return RightPane; }
+  MyEditFile* GetLeftPane() const { return LeftPane.get(); }
+  MyEditFile* GetRightPane() const { return RightPane.get(); }
+  // The strip's area as assistive technology sees it, over the strip.
+  TAccessibleArea* GetStripArea() const { return StripArea.get(); }
+  // The notice of the current difference (of no size, at the strip).
+  TAccessibleArea* GetDifferenceNotice() const { return DifferenceNotice.get(); }
   int GetLineHeight() const { return LineHeight; }
   int GetPaneWidth() const { return PaneWidth; }
   int GetRightPaneX() const { return RightPaneX; }
@@ -116,6 +145,10 @@ class MyMDIChild : public TMDIChild {
   // once they have windows: the strip and the centring then measure with
   // the panes' own pitch, whatever the font system made of the font.
   void ReadLineGeometry();
+  // Names the panes and the strip and describes the current difference
+  // in each of them that has a window ("Unable to compare." after a run
+  // that could not open or read a file).
+  void DescribeForAssistiveTechnology();
   void CenterRange(MyEditFile* pane, std::int64_t first, std::int64_t after);
   // The constructor's work, which Release undoes when it throws.
   void Construct();
@@ -125,11 +158,18 @@ class MyMDIChild : public TMDIChild {
   // The strip's drawing; see ConnectorStrip.cpp.
   void PaintConnectors(TDC& dc);
 
-  MyEditFile* LeftPane = nullptr;
-  MyEditFile* RightPane = nullptr;
+  // Frees a pane's text block.
+  struct TextBlockFree {
+    void operator()(void* block) const;
+  };
+
+  std::unique_ptr<MyEditFile> LeftPane;
+  std::unique_ptr<MyEditFile> RightPane;
+  std::unique_ptr<TAccessibleArea> StripArea;
+  std::unique_ptr<TAccessibleArea> DifferenceNotice;
   const char* File1Name;
   const char* File2Name;
-  TDiff* Diffs = nullptr;
+  std::unique_ptr<TDiff> Diffs;
   int LineHeight = 8;
   // The y of each pane's first visible line's top in the client area, left
   // first: just inside the pane's border (ReadLineGeometry).
@@ -145,8 +185,8 @@ class MyMDIChild : public TMDIChild {
 
   // Text memory of the panes, left first: a global block and the module
   // whose instance it is.
-  HGLOBAL TextBlock[2] = {nullptr, nullptr};
-  TModule* PaneModule[2] = {nullptr, nullptr};
+  std::unique_ptr<void, TextBlockFree> TextBlock[2];
+  std::unique_ptr<TModule> PaneModule[2];
   // The names of the files the run could not open or read, for
   // ReportFailedRun.
   std::string FailedName[2];

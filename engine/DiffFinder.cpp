@@ -85,6 +85,177 @@ Position next_look_ahead_limit(Position limit) {
   return limit == 80 ? 400 : limit;
 }
 
+namespace {
+
+/*
+ * A search's first step. Its candidates in file 2 are the comparable lines
+ * in file 2's buckets, so at least limit lines from start2 on must have been
+ * read before any is tried. A wider search from the same line goes on from
+ * where the last one stopped instead of reading them again.
+ */
+ReadAhead& read_file2_ahead(LineRec* start2, Position limit) {
+  LineStore& store = line_store;
+  ReadAhead& ahead = store.read_ahead;
+  if (ahead.from != start2) ahead = {start2, start2, 1, false, 0};
+  if (ahead.count < limit) {
+    store.cursor[2] = ahead.last;
+    for (; ahead.count < limit; ++ahead.count) {
+      LineRec* rec = next_line(2);
+      if (!rec) {
+        ahead.count = INT64_MAX;  // the whole file is read
+        break;
+      }
+      ahead.last = rec;
+    }
+  }
+  return ahead;
+}
+
+// What one search keeps while it tries the lines of file 1 in turn.
+struct Search {
+  Search(LineRec* from2, Position limit, const ReadAhead& ahead)
+      : start2(from2),
+        start2_position(line_position(from2)),
+        pairs_decide(compare_settings.resync_lines >= 3),
+        visits_allowed(kVisitsPerLine * limit + kVisitsAtLeast) {
+    // A narrower search from start2 reached its cap: this one would reach
+    // it too, after visiting as many entries again, since its buckets hold
+    // all that the other's did.
+    if (pairs_decide && ahead.by_pairs) by_pairs.start(start2);
+  }
+  Search(const Search&) = delete;
+  Search& operator=(const Search&) = delete;
+
+  LineRec* next_tried();
+  bool holds(LineRec* c1, LineRec* h);
+  void walk_bucket(LineRec* c1, ReadAhead& ahead);
+  void walk_pairs(LineRec* c1);
+
+  LineRec* const start2;
+  const Position start2_position;
+  // The pair index needs runs that compare the lines after the candidates.
+  const bool pairs_decide;
+  PairIndexInUse by_pairs;
+  const Position visits_allowed;
+  Position visits = 0;
+  LineRec* found = nullptr;
+  // The comparable lines of file 1 after the latest c1 that the pair walk
+  // has found already (null for the end of the file): the next c1 and the
+  // one after it. Taking them from here instead of walking file 1 again
+  // reads the same records.
+  LineRec* ahead1[2] = {nullptr, nullptr};
+  int ahead_known = 0;
+};
+
+// The next line of file 1 to try: one the pair walk has found already, or
+// the next comparable one.
+LineRec* Search::next_tried() {
+  if (ahead_known == 0) return next_comparable(1);
+  LineRec* c1 = ahead1[0];
+  if (c1) line_store.cursor[1] = c1;
+  ahead1[0] = ahead1[1];
+  --ahead_known;
+  return c1;
+}
+
+// Checks the run at (c1, h) when they are equal; sets found when it holds.
+bool Search::holds(LineRec* c1, LineRec* h) {
+  ++search_counts.candidates;
+  if (!lines_equal(h, c1)) return false;
+  if (run_holds_after_equal(c1, h)) {
+    found = h;
+    return true;
+  }
+  ++search_counts.failed_checks;
+  return false;
+}
+
+/*
+ * The candidates for c1 before the cap: file 2's bucket for c1's hash from
+ * start2 on, in file order. Entries read while checking runs join the end
+ * of their buckets and are tried as the walk reaches them. The visit that
+ * would pass the cap is not made; from then on, to the end of the search
+ * and for every wider search from start2, the pair index decides.
+ */
+void Search::walk_bucket(LineRec* c1, ReadAhead& ahead) {
+  bool cut_short = false;
+  for (CandidateWalk walk = first_candidate_from(2, c1, start2_position); walk.current; next_candidate(walk)) {
+    if (pairs_decide && visits >= visits_allowed) {
+      cut_short = true;
+      break;
+    }
+    ++visits;
+    if (holds(c1, walk.current)) break;
+  }
+  if (cut_short) {
+    by_pairs.start(start2);
+    ahead.by_pairs = true;
+  }
+}
+
+/*
+ * The candidates for c1 after the cap. A run needs c1's next comparable
+ * line to equal h's. The pair index gives, in file order, the candidates
+ * for which that can be so, among those whose next comparable line has been
+ * read; the others fail without reading anything. From the last comparable
+ * line read on, the bucket is walked as it grows.
+ */
+void Search::walk_pairs(LineRec* c1) {
+  LineStore& store = line_store;
+  if (ahead_known == 0) {
+    store.cursor[1] = c1;
+    ahead1[0] = next_comparable(1);
+    ahead_known = 1;
+  }
+  LineRec* const after1 = ahead1[0];
+  // The next candidate line is after1: its bucket of the index is fetched
+  // from memory while this one is searched, since the index is mostly too
+  // large for the caches. Reading file 1 ahead changes nothing that the
+  // search sees.
+  if (after1 && ahead_known == 1) {
+    store.cursor[1] = after1;
+    ahead1[1] = next_comparable(1);
+    ahead_known = 2;
+  }
+  if (after1 && ahead1[1]) prefetch_pair_candidates(2, after1, ahead1[1]);
+  if (after1) {
+    for (CandidateWalk walk = first_pair_candidate_from(2, c1, after1, start2_position); walk.current;
+         next_candidate(walk))
+      if (holds(c1, walk.current)) break;
+  }
+  LineRec* const tail = store.last_comparable[2];
+  if (!found && tail && tail->hash == c1->hash && line_position(tail) >= start2_position)
+    for (CandidateWalk walk = candidates_from_last(2, c1->hash); walk.current; next_candidate(walk))
+      if (holds(c1, walk.current)) break;
+}
+
+// File 1 ran out: the rest of both files is one difference, which ends at
+// each file's last record.
+int take_rest_as_one(LineRec* start1, LineRec* start2, LineRec*& line1, LineRec*& line2) {
+  reposition(1, start1);
+  LineRec* last1 = read_to_end(1, nullptr);
+  reposition(2, start2);
+  LineRec* last2 = read_to_end(2, nullptr);
+  line1 = last1;
+  line2 = last2;
+  return kRanOutOfFile1;
+}
+
+// The files line up again at (c1, h): the cursors go back to them, and the
+// records before them that the search held on to (the last line of file 1
+// tried in vain, the record of file 2 before h) are let go.
+int resynchronise_at(LineRec* c1, LineRec* h, LineRec* last_tried, LineRec*& line1, LineRec*& line2) {
+  reposition(1, c1);
+  reposition(2, h);
+  if (last_tried) discard_line(1, last_tried);
+  if (LineRec* before = previous_record(2, h)) discard_line(2, before);
+  line1 = c1;
+  line2 = h;
+  return kResynchronised;
+}
+
+}  // namespace
+
 /*
  * What one search costs, and what a whole run does.
  *
@@ -145,147 +316,27 @@ int resync(LineRec*& line1, LineRec*& line2, Position limit) {
   LineRec* const start1 = line1;
   LineRec* const start2 = line2;
   assert(start1 && start2 && !lines_equal(start1, start2));
-  LineStore& store = line_store;
   ++search_counts.searches;
 
-  // Make sure at least limit lines of file 2 have been read from start2 on,
-  // so that their comparable ones are in file 2's buckets. A wider search
-  // from the same line goes on from where the last one stopped.
-  ReadAhead& ahead = store.read_ahead;
-  if (ahead.from != start2) ahead = {start2, start2, 1, false, 0};
-  if (ahead.count < limit) {
-    store.cursor[2] = ahead.last;
-    for (; ahead.count < limit; ++ahead.count) {
-      LineRec* rec = next_line(2);
-      if (!rec) {
-        ahead.count = INT64_MAX;  // the whole file is read
-        break;
-      }
-      ahead.last = rec;
-    }
-  }
-
-  const Position start2_position = line_position(start2);
-  // The pair index needs runs that compare the lines after the candidates.
-  const bool pairs_decide = compare_settings.resync_lines >= 3;
-  PairIndexInUse by_pairs;
-  // A narrower search from start2 reached its cap: this one would reach
-  // it too, after visiting as many entries again, since its buckets hold
-  // all that the other's did.
-  if (pairs_decide && ahead.by_pairs) by_pairs.start(start2);
-  const Position visits_allowed = kVisitsPerLine * limit + kVisitsAtLeast;
-  Position visits = 0;
-  LineRec* last_tried = nullptr;
-  LineRec* found = nullptr;
-  // Checks the run at (c1, h) when they are equal; sets found when it holds.
-  auto holds = [&](LineRec* c1, LineRec* h) {
-    ++search_counts.candidates;
-    if (!lines_equal(h, c1)) return false;
-    if (run_holds_after_equal(c1, h)) {
-      found = h;
-      return true;
-    }
-    ++search_counts.failed_checks;
-    return false;
-  };
-  // The comparable lines of file 1 after the latest c1 that the pair walk
-  // has found already (null for the end of the file): the next c1 and the
-  // one after it. Taking them from here instead of walking file 1 again
-  // reads the same records.
-  LineRec* ahead1[2] = {nullptr, nullptr};
-  int ahead_known = 0;
+  ReadAhead& ahead = read_file2_ahead(start2, limit);
+  Search search(start2, limit, ahead);
   // With the whole of file 2 read, the candidates of a line tried by a
   // narrower search from start2 are those it had, and they failed then.
   const bool all_read = ahead.count == INT64_MAX;
   const Position failed_before = all_read ? ahead.tried_with_all_read : 0;
+  LineRec* last_tried = nullptr;
   reposition(1, start1);
   for (Position tried = 0; tried < limit; ++tried) {
-    LineRec* c1;
-    if (ahead_known > 0) {
-      c1 = ahead1[0];
-      if (c1) store.cursor[1] = c1;
-      ahead1[0] = ahead1[1];
-      --ahead_known;
-    } else {
-      c1 = next_comparable(1);
-    }
-    if (!c1) {
-      // File 1 ran out: the rest of both files is one difference.
-      reposition(1, start1);
-      LineRec* last1 = read_to_end(1, nullptr);
-      reposition(2, start2);
-      LineRec* last2 = read_to_end(2, nullptr);
-      line1 = last1;
-      line2 = last2;
-      return kRanOutOfFile1;
-    }
-    if (tried < failed_before) {
-      store.cursor[1] = c1;
-      last_tried = c1;
-      continue;
-    }
-    if (!by_pairs.on) {
-      // The candidates are file 2's bucket for c1's hash from start2
-      // on, in file order. Entries read while checking runs join the end
-      // of their buckets and are tried as the walk reaches them.
-      bool cut_short = false;
-      for (CandidateWalk walk = first_candidate_from(2, c1, start2_position); walk.current; next_candidate(walk)) {
-        if (pairs_decide && visits >= visits_allowed) {
-          cut_short = true;
-          break;
-        }
-        ++visits;
-        if (holds(c1, walk.current)) break;
-      }
-      if (cut_short) {
-        by_pairs.start(start2);
-        ahead.by_pairs = true;
-      }
-    }
-    if (by_pairs.on && !found) {
-      // A run needs c1's next comparable line to equal h's. The pair index
-      // gives, in file order, the candidates for which that can be so,
-      // among those whose next comparable line has been read; the others
-      // fail without reading anything. From the last comparable line read
-      // on, the bucket is walked as it grows.
-      if (ahead_known == 0) {
-        store.cursor[1] = c1;
-        ahead1[0] = next_comparable(1);
-        ahead_known = 1;
-      }
-      LineRec* const after1 = ahead1[0];
-      // The next candidate line is after1: its bucket of the index is
-      // fetched from memory while this one is searched, since the index is
-      // mostly too large for the caches. Reading file 1 ahead changes
-      // nothing that the search sees.
-      if (after1 && ahead_known == 1) {
-        store.cursor[1] = after1;
-        ahead1[1] = next_comparable(1);
-        ahead_known = 2;
-      }
-      if (after1 && ahead1[1]) prefetch_pair_candidates(2, after1, ahead1[1]);
-      if (after1) {
-        for (CandidateWalk walk = first_pair_candidate_from(2, c1, after1, start2_position); walk.current;
-             next_candidate(walk))
-          if (holds(c1, walk.current)) break;
-      }
-      LineRec* const tail = store.last_comparable[2];
-      if (!found && tail && tail->hash == c1->hash && line_position(tail) >= start2_position)
-        for (CandidateWalk walk = candidates_from_last(2, c1->hash); walk.current; next_candidate(walk))
-          if (holds(c1, walk.current)) break;
-    }
-    if (found) {
-      reposition(1, c1);
-      reposition(2, found);
-      if (last_tried) discard_line(1, last_tried);
-      if (LineRec* before = previous_record(2, found)) discard_line(2, before);
-      line1 = c1;
-      line2 = found;
-      return kResynchronised;
+    LineRec* c1 = search.next_tried();
+    if (!c1) return take_rest_as_one(start1, start2, line1, line2);
+    if (tried >= failed_before) {
+      if (!search.by_pairs.on) search.walk_bucket(c1, ahead);
+      if (search.by_pairs.on && !search.found) search.walk_pairs(c1);
+      if (search.found) return resynchronise_at(c1, search.found, last_tried, line1, line2);
     }
     // Leave file 1's cursor on c1, so that the next candidate follows it:
     // as setting it before c1 and taking c1 again would.
-    store.cursor[1] = c1;
+    line_store.cursor[1] = c1;
     last_tried = c1;
   }
   if (all_read) ahead.tried_with_all_read = limit;

@@ -21,6 +21,21 @@ struct LineHashing {
   // so that one add or mask acts on every byte of a word at once.
   static constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 
+  // Bytes of word equal to c get their 0x80 bit set. Above a true match a
+  // byte may be flagged falsely, never below it, so the lowest flag is
+  // exact: enough to find the first one, and one step cheaper than exact.
+  static std::uint64_t bytes_equal(std::uint64_t word, unsigned char c) {
+    const std::uint64_t v = word ^ (c * kOnes);
+    return (v - kOnes) & ~v & (0x80 * kOnes);
+  }
+
+  // The 0x80 bit of every byte of word that is not c, exactly: no carry
+  // crosses from one byte into the next.
+  static std::uint64_t bytes_other_than(std::uint64_t word, unsigned char c) {
+    const std::uint64_t v = word ^ (c * kOnes);
+    return (((v & (0x7f * kOnes)) + 0x7f * kOnes) | v) & (0x80 * kOnes);
+  }
+
   std::uint64_t xor_all = 0;
   // The chain's start: 2^64 divided by the golden ratio, an odd number
   // without a pattern in its bits. A start of 0 would be a fixed point, since

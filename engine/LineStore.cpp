@@ -127,17 +127,10 @@ namespace {
 bool blank_text(const char* text, int length) {
   if (length == 0) return true;
   if (text[0] != ' ' && text[0] != '\t') return text[0] == '\n';
-  constexpr std::uint64_t kOnes = LineHashing::kOnes;
-  // The 0x80 bit of every byte of word that is not c, exactly: no carry
-  // crosses from one byte into the next.
-  auto bytes_other_than = [](std::uint64_t word, unsigned char c) {
-    const std::uint64_t v = word ^ (c * kOnes);
-    return (((v & (0x7f * kOnes)) + 0x7f * kOnes) | v) & (0x80 * kOnes);
-  };
   for (int i = 1; i < length; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, text + i, 8);
-    std::uint64_t others = bytes_other_than(word, ' ') & bytes_other_than(word, '\t');
+    std::uint64_t others = LineHashing::bytes_other_than(word, ' ') & LineHashing::bytes_other_than(word, '\t');
     if (length - i < 8) others &= (1ull << (8 * (length - i))) - 1;
     if (others) return text[i + __builtin_ctzll(others) / 8] == '\n';
   }
@@ -171,6 +164,92 @@ int record_line(const LineRec* rec) { return static_cast<int>((rec->position - 1
 
 Position record_page(const LineRec* rec) { return (rec->position - 1) / compare_settings.page_length + 1; }
 
+namespace {
+
+/*
+ * A record read with carriage returns keeps its text without them, so that
+ * a line ended by CR LF compares equal to the same line ended by LF. The
+ * copy lives in the store's own memory. Texts are read a word at a time,
+ * masked: the word past this one's end is zeros until the next copy takes
+ * their place, its own text, so the copies lie end to end and only the last
+ * one keeps its zeros.
+ */
+const char* text_without_crs(int f, const TextReader::Record& read, std::size_t index) {
+  LineStore& s = line_store;
+  char* copy = static_cast<char*>(s.arena.allocate(read.chars + FileData::kReadPastEnd, 1));
+  int n = 0;
+  for (int i = 0; i < read.span; ++i)
+    if (read.bytes[i] != '\r') copy[n++] = read.bytes[i];
+  assert(n == read.chars);
+  std::memset(copy + n, 0, FileData::kReadPastEnd);
+  s.arena.give_back(FileData::kReadPastEnd);
+  s.copied_offsets[f].add(index, read.offset);
+  return copy;
+}
+
+// The hashes of a record's text. The reader hashed the bytes while scanning
+// them; a text it did not hand over as it scanned it (copied without its
+// carriage returns, or cut at a NUL) is hashed again.
+void hash_text(LineRec& hashed, const TextReader::Record& read) {
+  if (read.has_cr || read.has_nul) {
+    line_hash(&hashed);
+    return;
+  }
+  hashed.hash = read.hashing.hash();
+  hashed.wide_hash = read.hashing.wide_hash(hashed.length);
+#ifndef NDEBUG
+  LineRec check = hashed;
+  line_hash(&check);
+  assert(check.hash == hashed.hash && check.wide_hash == hashed.wide_hash);
+#endif
+}
+
+// The position of file f's next record: a form feed at its start or a full
+// page before it starts a new page.
+Position next_position(int f, const char* text, std::uint8_t length) {
+  LineStore& s = line_store;
+  if ((length > 0 && text[0] == '\f') || s.line_count[f] > compare_settings.page_length) {
+    ++s.page_count[f];
+    s.line_count[f] = 1;
+  }
+  return position_of(s.page_count[f], s.line_count[f]++);
+}
+
+/*
+ * A new record joins what the searches walk. A run of blank lines long
+ * enough to be worth a jump is noted once it ends, so that walks over
+ * comparable lines pass it with one lookup; a comparable record joins file
+ * f's buckets and pair index while they are kept, and becomes the last
+ * comparable one.
+ */
+void index_record(int f, LineRec* rec, std::size_t index) {
+  LineStore& s = line_store;
+  std::size_t& blank_from = s.open_blank_from[f];
+  if (rec->skippable) {
+    if (blank_from == kNoBlankRun) blank_from = index;
+  } else if (blank_from != kNoBlankRun) {
+    if (index - blank_from >= kBlankRunJump) s.blank_runs[f].push_back({blank_from, index});
+    blank_from = kNoBlankRun;
+  }
+  if (rec->skippable) return;
+  if (s.bucketing[f]) add_to_bucket(f, rec, index);
+  LineRec* const before = s.last_comparable[f];
+  if (s.pairing[f]) {
+    if (before) s.same_pair[f].add(before, rec);
+    s.pair_tail[f] = rec;
+  }
+  s.last_comparable[f] = rec;
+}
+
+}  // namespace
+
+/*
+ * The next record of file f: one read already, or else one read from the
+ * file now. A new record is built in locals and written once (constructing
+ * it first and filling it in afterwards stored most of its fields twice):
+ * its text, cut at a NUL; its hashes; its position; then it joins the
+ * indexes and the line map.
+ */
 LineRec* next_line(int f) {
   assert(f == 1 || f == 2);
   LineStore& s = line_store;
@@ -184,82 +263,29 @@ LineRec* next_line(int f) {
   const bool fold_case = !compare_settings.case_significant;
   if (!s.stream[f].next_record(read, fold_case)) return nullptr;  // end of file: nothing changes
 
-  // The record is built in locals and written once: constructing it first
-  // and filling it in afterwards stored most of its fields twice.
   // Bucket entries number records in 32 bits; so many records would not fit
   // in memory anyway.
   if (records.size() >= UINT32_MAX) report_out_of_memory();
   const std::size_t index = records.size();
   void* const memory = records.append();
-  const char* text = read.bytes;
-  if (read.has_cr) {
-    // The text without its carriage returns, in the store's own memory.
-    char* copy = static_cast<char*>(s.arena.allocate(read.chars + FileData::kReadPastEnd, 1));
-    int n = 0;
-    for (int i = 0; i < read.span; ++i)
-      if (read.bytes[i] != '\r') copy[n++] = read.bytes[i];
-    // Texts are read a word at a time, masked: the word past this one's end
-    // is zeros until the next copy takes their place, its own text, so the
-    // copies lie end to end and only the last one keeps its zeros.
-    assert(n == read.chars);
-    std::memset(copy + n, 0, FileData::kReadPastEnd);
-    s.arena.give_back(FileData::kReadPastEnd);
-    text = copy;
-    s.copied_offsets[f].add(index, read.offset);
-  }
+  const char* const text = read.has_cr ? text_without_crs(f, read, index) : read.bytes;
   const void* nul = read.has_nul ? std::memchr(text, '\0', read.chars) : nullptr;  // a NUL ends the text
   const auto length = static_cast<std::uint8_t>(nul ? static_cast<const char*>(nul) - text : read.chars);
 
   LineRec hashed;
   hashed.text = text;
   hashed.length = length;
-  if (read.has_cr || read.has_nul) {
-    line_hash(&hashed);
-  } else {
-    // The reader hashed the bytes while scanning them.
-    hashed.hash = read.hashing.hash();
-    hashed.wide_hash = read.hashing.wide_hash(length);
-#ifndef NDEBUG
-    LineRec check = hashed;
-    line_hash(&check);
-    assert(check.hash == hashed.hash && check.wide_hash == hashed.wide_hash);
-#endif
-  }
+  hash_text(hashed, read);
 
-  if ((length > 0 && text[0] == '\f') || s.line_count[f] > compare_settings.page_length) {
-    ++s.page_count[f];
-    s.line_count[f] = 1;
-  }
   LineRec* const rec = new (memory) LineRec{
-      position_of(s.page_count[f], s.line_count[f]++),
-      text,
-      hashed.wide_hash,
-      hashed.hash,
-      length,
-      blank_text(text, length),
-      false,
+      next_position(f, text, length), text, hashed.wide_hash, hashed.hash, length, blank_text(text, length), false,
   };
   records.appended();
   assert(record_line(rec) == s.line_count[f] - 1 && record_page(rec) == s.page_count[f]);
   s.cursor[f] = rec;
 
   rec->skippable = is_skippable(rec);
-  std::size_t& blank_from = s.open_blank_from[f];
-  if (rec->skippable) {
-    if (blank_from == kNoBlankRun) blank_from = index;
-  } else if (blank_from != kNoBlankRun) {
-    if (index - blank_from >= kBlankRunJump) s.blank_runs[f].push_back({blank_from, index});
-    blank_from = kNoBlankRun;
-  }
-  if (!rec->skippable) {
-    if (s.bucketing[f]) add_to_bucket(f, rec, index);
-    LineRec* const before = s.last_comparable[f];
-    if (s.pairing[f]) {
-      if (before) s.same_pair[f].add(before, rec);
-      s.pair_tail[f] = rec;
-    }
-    s.last_comparable[f] = rec;
-  }
+  index_record(f, rec, index);
   if (LineMap* map = s.line_map[f]) map->add(rec->position, read.line, read.chars == 1 && text[0] == '\n');
   return rec;
 }

@@ -54,15 +54,6 @@ void TextReader::load() {
 
 namespace {
 
-constexpr std::uint64_t kOnes = LineHashing::kOnes;
-
-// Bytes of word equal to c get their 0x80 bit set. Above a true match a
-// byte may be flagged falsely, never below it, so the lowest flag is exact.
-inline std::uint64_t bytes_equal(std::uint64_t word, unsigned char c) {
-  const std::uint64_t v = word ^ (c * kOnes);
-  return (v - kOnes) & ~v & (0x80 * kOnes);
-}
-
 // The length of the stretch from p up to and including the first line feed
 // within n bytes (n when there is none), and whether it holds a line feed;
 // its bytes are hashed on the way. Eight bytes at a time: p may be read up
@@ -90,7 +81,7 @@ std::size_t scan(const char* p, std::size_t n, bool fold_case, LineHashing& hash
   for (; n - i >= 8; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, p + i, 8);
-    if (const std::uint64_t feeds = bytes_equal(word, '\n')) {
+    if (const std::uint64_t feeds = LineHashing::bytes_equal(word, '\n')) {
       const int k = __builtin_ctzll(feeds) / 8;  // the first line feed (little-endian)
       hashing.add(k == 7 ? word : word & ((1ull << (8 * (k + 1))) - 1), fold_case);
       feed = true;
@@ -104,7 +95,7 @@ std::size_t scan(const char* p, std::size_t n, bool fold_case, LineHashing& hash
   std::uint64_t word;
   std::memcpy(&word, p + i, 8);
   std::uint64_t valid = (1ull << (8 * (n - i))) - 1;
-  if (const std::uint64_t feeds = bytes_equal(word, '\n') & valid) {
+  if (const std::uint64_t feeds = LineHashing::bytes_equal(word, '\n') & valid) {
     const int k = __builtin_ctzll(feeds) / 8;
     valid = (1ull << (8 * (k + 1))) - 1;  // k < 7 here
     feed = true;

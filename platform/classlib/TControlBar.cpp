@@ -41,6 +41,17 @@ QStyle* gadgetStyle() {
   return style;
 }
 
+// What a screen reader says for a button: its command's words as the menu
+// has them ("Next"), then the hint ("Goto Next Difference"); the hint alone
+// names a command that no menu carries.
+void NameForAssistiveTechnology(QWidget* button, int id) {
+  const std::string* hint = FindStringRes(id);
+  const QString hintText = hint ? QString::fromLocal8Bit(hint->c_str()) : QString();
+  const QString label = QString::fromLocal8Bit(FindCommandLabel(id).c_str());
+  button->setAccessibleName(label.isEmpty() ? hintText : label);
+  button->setAccessibleDescription(label.isEmpty() ? QString() : hintText);
+}
+
 QFont QtFontOf(const TGadgetWindowFont& f) {
   return program_fonts::FaceFont(QString::fromLatin1(f.GetFaceName()), f.GetPointSize(), f.IsBold(), f.IsItalic());
 }
@@ -141,9 +152,10 @@ QWidget* TControlBar::CreateWidget(QWidget* parentWidget) {
       button->setChecked(gadget->GetInitialState() == TButtonGadget::Down);
       button->setEnabled(gadget->GetInitiallyEnabled());
       button->installEventFilter(bar);
-      // Names the button for tests and accessibility tools.
+      // Names the button for tests.
       button->setProperty("commandId", gadget->GetId());
       int id = gadget->GetId();
+      NameForAssistiveTechnology(button, id);
       QObject::connect(button, &QToolButton::pressed, bar, [this, id] { ButtonPressed(id, true); });
       QObject::connect(button, &QToolButton::released, bar, [this, id] { ButtonPressed(id, false); });
       QObject::connect(button, &QToolButton::clicked, bar, [this, id] {

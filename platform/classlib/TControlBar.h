@@ -12,6 +12,12 @@
 // whenever the event queue falls idle; it changes a button only when its
 // state really changes.
 //
+// Assistive technology: each button is named after its command, with the
+// words of the menu item that carries it ("Next"), and described by its hint
+// ("Goto Next Difference"); a command on no menu is named by its hint. Its
+// states are the button's: greyed while disabled, pressed while held down,
+// checked while a toggle is down.
+//
 // Hints: the bar shows the hint of a button (the string resource numbered
 // like its command) in the frame's status bar. With PressHints, while the
 // button is held down with the mouse, cleared when the press ends (released

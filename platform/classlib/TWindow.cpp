@@ -290,6 +290,15 @@ void TWindow::SetFocus() {
   if (QWidget* w = GetWidget()) w->setFocus();
 }
 
+void TWindow::SetAccessibleText(const char* name, const char* description) {
+  QWidget* w = GetWidget();
+  if (!w) return;
+  const auto text = [](const char* bytes) { return PathText(bytes ? bytes : ""); };
+  // Only a real change is announced.
+  if (const QString n = text(name); w->accessibleName() != n) w->setAccessibleName(n);
+  if (const QString d = text(description); w->accessibleDescription() != d) w->setAccessibleDescription(d);
+}
+
 void TWindow::SetCursor(TModule*, TResId cursorId) {
   // One level of override at most, so that any number of hourglasses is
   // undone by one arrow.

@@ -118,6 +118,12 @@ class TWindow : public TEventHandler, public WindowMessageTarget {
   // SWP_NOZORDER, SWP_NOMOVE and SWP_NOSIZE are understood; after is unused.
   bool SetWindowPos(HWND after, int x, int y, int w, int h, UINT flags);
   void SetFocus();
+  // What assistive technology (a screen reader, over AT-SPI) reads for the
+  // window: a name and a description (null for none), their bytes read as
+  // the caption's are (PathText.h).
+  // A change reaches the reader as a name or description change event;
+  // the same text again sends nothing.
+  void SetAccessibleText(const char* name, const char* description);
   // The system cursors IDC_WAIT (hourglass) and IDC_ARROW. The cursor shows
   // at once, over the whole program, until the arrow is set again. Works
   // with or without a window.

@@ -42,6 +42,34 @@ const TMenuRes* FindMenuRes(int id) { return Find(Resources().menus, id); }
 const TAccelTableRes* FindAccelTableRes(int id) { return Find(Resources().accelTables, id); }
 const TDialogRes* FindDialogRes(int id) { return Find(Resources().dialogs, id); }
 
+namespace {
+
+const TMenuItemRes* FindMenuItem(const std::vector<TMenuItemRes>& items, int command) {
+  for (const TMenuItemRes& item : items) {
+    if (item.kind == TMenuItemRes::Item && item.id == command) return &item;
+    if (item.kind == TMenuItemRes::Popup)
+      if (const TMenuItemRes* found = FindMenuItem(item.items, command)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string FindCommandLabel(int command) {
+  const TMenuItemRes* item = nullptr;
+  for (const auto& [id, menu] : Resources().menus)
+    if ((item = FindMenuItem(menu.popups, command))) break;
+  if (!item) return {};
+  std::string label;
+  for (std::size_t i = 0; i < item->text.size() && item->text[i] != '\b'; ++i) {
+    // "&&" stands for one "&"; a single "&" marks the mnemonic.
+    if (item->text[i] == '&' && ++i == item->text.size()) break;
+    label += item->text[i];
+  }
+  if (label.size() >= 3 && label.compare(label.size() - 3, 3, "...") == 0) label.resize(label.size() - 3);
+  return label;
+}
+
 std::string FindBitmapResPath(int id) { return ResPath(Resources().bitmapFiles, id); }
 std::string FindIconResPath(int id) { return ResPath(Resources().iconFiles, id); }
 

@@ -25,6 +25,12 @@ const TDialogRes* FindDialogRes(int id);
 // Path of the image file of a bitmap or icon resource inside the program's
 // embedded resources (for platform code to load with Qt), or "" if none.
 std::string FindBitmapResPath(int id);
+
+// The words of the first menu item, in any menu, that carries command: its
+// label without the "&" of its mnemonic, its shortcut text or a trailing
+// "..." ("&Open Files...\bCtrl+O" gives "Open Files"); "" when no menu
+// item carries it.
+std::string FindCommandLabel(int command);
 std::string FindIconResPath(int id);
 
 // The version block as bytes, laid out as a 32-bit VS_VERSIONINFO

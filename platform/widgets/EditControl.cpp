@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include "platform/widgets/ControlPictures.h"
 #include "platform/widgets/EditControlLayout.h"
 #include "platform/widgets/EditControlText.h"
 #include "platform/widgets/ProgramFonts.h"
@@ -167,6 +168,7 @@ void EditControl::NoteScroll() {
 void EditControl::paintEvent(QPaintEvent* e) {
   PaintSelection(e->rect());
   QPlainTextEdit::paintEvent(e);
+  PaintControlPictures(e->rect());
 }
 
 void EditControl::showEvent(QShowEvent* e) {
@@ -185,6 +187,19 @@ void EditControl::mouseMoveEvent(QMouseEvent* e) {
   QPlainTextEdit::mouseMoveEvent(e);
 }
 
+template <class Visit>
+void EditControl::ForEachShownLine(Visit&& visit) const {
+  const QPointF offset = contentOffset();
+  const int viewHeight = viewport()->height();
+  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+    const qreal top = blockBoundingGeometry(block).translated(offset).top();
+    if (top >= viewHeight) break;
+    const QTextLine line = block.layout()->lineAt(0);
+    if (!line.isValid()) continue;
+    if (!visit(block, line, qRound(top), offset.x())) break;
+  }
+}
+
 void EditControl::PaintSelection(const QRect& area) {
   const QTextCursor cursor = textCursor();
   if (!cursor.hasSelection()) return;
@@ -193,30 +208,54 @@ void EditControl::PaintSelection(const QRect& area) {
 
   QPainter painter(viewport());
   painter.setClipRect(area);
-  const QPointF offset = contentOffset();
   const int pitch = LinePitch();
-  const int viewHeight = viewport()->height();
   const int viewRight = viewport()->width();
-
-  for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
-    const QRectF r = blockBoundingGeometry(block).translated(offset);
-    if (r.top() >= viewHeight) break;
+  ForEachShownLine([&](const QTextBlock& block, const QTextLine& line, int top, qreal x) {
     const int pos = block.position();
     const int lineEnd = pos + block.length() - 1;  // the position of the line's end
-    if (pos >= selEnd) break;
-    if (selStart > lineEnd) continue;
-
-    const QTextLine line = block.layout()->lineAt(0);
-    if (!line.isValid()) continue;
-    const qreal left = offset.x() + line.cursorToX(std::max(selStart - pos, 0));
+    if (pos >= selEnd) return false;
+    if (selStart > lineEnd) return true;
+    const qreal left = x + line.cursorToX(std::max(selStart - pos, 0));
     // A line whose end is selected is selected to the right edge.
-    const qreal right = selEnd > lineEnd ? qreal(viewRight)
-                                         : offset.x() + line.cursorToX(selEnd - pos);
-    if (right <= left) continue;
-    const int top = qRound(r.top());
-    painter.fillRect(QRect(QPoint(qRound(left), top), QPoint(qRound(right) - 1, top + pitch - 1)),
-                     selectionBrush_);
-  }
+    const qreal right = selEnd > lineEnd ? qreal(viewRight) : x + line.cursorToX(selEnd - pos);
+    if (right > left)
+      painter.fillRect(QRect(QPoint(qRound(left), top), QPoint(qRound(right) - 1, top + pitch - 1)),
+                       selectionBrush_);
+    return true;
+  });
+}
+
+void EditControl::PaintControlPictures(const QRect& area) {
+  const QTextCursor cursor = textCursor();
+  const int selStart = cursor.selectionStart();
+  const int selEnd = cursor.selectionEnd();
+  const QPalette& pal = palette();
+  const QColor text = pal.color(QPalette::Active, QPalette::Text);
+  const QColor base = pal.color(QPalette::Active, QPalette::Base);
+  const QColor selectedText = pal.color(QPalette::Active, QPalette::HighlightedText);
+  const QColor selected = selectionBrush_.color();
+
+  QPainter painter(viewport());
+  painter.setClipRect(area);
+  const int pitch = LinePitch();
+  const qreal dpr = viewport()->devicePixelRatioF();
+  ForEachShownLine([&](const QTextBlock& block, const QTextLine& line, int top, qreal x) {
+    if (top + pitch <= area.top() || top > area.bottom()) return true;
+    const QString shown = block.text();
+    for (int i = 0; i < shown.size(); ++i) {
+      const char* code = ControlPictureCode(shown.at(i));
+      if (!code) continue;
+      const qreal left = x + line.cursorToX(i);
+      const qreal right = x + line.cursorToX(i + 1);
+      // The line's rows, without the gap row below them.
+      const QRectF cell(left, top, right - left, pitch - 1);
+      const int pos = block.position() + i;
+      const bool inSelection = pos >= selStart && pos < selEnd;
+      PaintControlPicture(painter, cell, code, inSelection ? selectedText : text, inSelection ? selected : base,
+                          dpr);
+    }
+    return true;
+  });
 }
 
 LRESULT EditControl::WindowMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) {

@@ -13,6 +13,9 @@
 //    leading when it is positive), with the first visible line's top just
 //    inside the border, at y 1 of the control: line n of the view occupies
 //    rows 1 + n * pitch to n * pitch + pitch of the widget;
+//  - the symbols that stand for control characters (EditControlText.h) as
+//    boxed two-letter mnemonics the height of the line, in the text colour
+//    or, selected, in the selected text's colour (ControlPictures.h);
 //  - the selection as one solid band over whole line pitches, in the active
 //    highlight colours also while the control does not have the focus (the
 //    system's ES_NOHIDESEL).
@@ -91,7 +94,16 @@ class EditControl : public QPlainTextEdit, public WindowMessageTarget {
   void ApplyFont();
   void ApplyPalette();
   void NoteScroll();
+  // Calls visit(block, line, top, x) for each line from the first visible
+  // one to the bottom of the view: its block, its text line, the y of its
+  // top and the x of the text's origin in the viewport. visit returns false
+  // to stop.
+  template <class Visit>
+  void ForEachShownLine(Visit&& visit) const;
   void PaintSelection(const QRect& area);
+  // The symbols of control characters as boxed mnemonics (ControlPictures.h),
+  // over what the text layout drew for them.
+  void PaintControlPictures(const QRect& area);
   LRESULT LineIndex(WPARAM line) const;
   LRESULT SetSel(bool scrollCaret, LPARAM ends);
   LRESULT LineScroll(LPARAM amounts);

@@ -26,27 +26,24 @@ QChar VisibleChar(QChar c) {
 }  // namespace
 
 QString EditDisplayText(std::string_view bytes) {
+  // One decoding: stateless, so that a sequence cut off at the end is an
+  // error as well, and the bytes are then read as Latin-1.
   const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
-  QString decoded;
-  if (IsValidUtf8(bytes)) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    decoded = decoder.decode(view);
-  } else {
-    decoded = QString::fromLatin1(view);
-  }
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                   QStringDecoder::Flag::ConvertInitialBom);
+  QString shown = decoder.decode(view);
+  if (decoder.hasError()) shown = QString::fromLatin1(view);
 
-  QString shown;
-  shown.reserve(decoded.size());
-  const qsizetype n = decoded.size();
+  // In place: what is kept never lies after what is read.
+  QChar* text = shown.data();
+  const qsizetype n = shown.size();
+  qsizetype kept = 0;
   for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = decoded.at(i);
-    if (c == u'\n') {
-      shown.append(u'\n');
-    } else if (c == u'\r' && i + 1 < n && decoded.at(i + 1) == u'\n') {
-      // CR LF is one line end; the LF that follows makes it.
-    } else {
-      shown.append(VisibleChar(c));
-    }
+    const QChar c = text[i];
+    // CR LF is one line end; the LF that follows makes it.
+    if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') continue;
+    text[kept++] = c == u'\n' ? c : VisibleChar(c);
   }
+  shown.truncate(kept);
   return shown;
 }

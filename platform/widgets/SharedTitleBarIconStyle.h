@@ -1,5 +1,12 @@
 // The application's style, except that each title-bar icon is made once and
-// handed out again on every later request.
+// handed out again on every later request, and every other standard icon is
+// made only when it is first drawn or measured (DeferredIcon.h): a file
+// dialog asks for some thirty icons, each read from three image files,
+// whether it shows them or not, and asks each whether it is null. The
+// icons for which the style has pictures of its own are never null, and
+// say so without being made; the few others are made at once. Every icon is
+// handed out again to later requests of the same kind (and, for the others,
+// layout direction), so that the second file dialog finds its icons made.
 //
 // The desktop style makes a new icon, from new pixmaps, each time it is asked
 // for a title-bar button's or the window menu's icon: every MDI child's frame
@@ -18,6 +25,7 @@
 #include <QIcon>
 #include <QProxyStyle>
 #include <map>
+#include <utility>
 
 class SharedTitleBarIconStyle : public QProxyStyle {
  public:
@@ -32,6 +40,9 @@ class SharedTitleBarIconStyle : public QProxyStyle {
   // The title-bar icons handed out so far, by kind. They do not depend on
   // the option or the widget.
   mutable std::map<StandardPixmap, QIcon> made_;
+  // The other icons handed out so far, by kind and layout direction: made
+  // once, when the first of their users needs them.
+  mutable std::map<std::pair<StandardPixmap, Qt::LayoutDirection>, QIcon> deferred_;
 };
 
 // Makes the application's style a SharedTitleBarIconStyle over the style it

@@ -1,4 +1,7 @@
 #include <QFontMetrics>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <cmath>
 #include <QImage>
 #include <QPalette>
 #include <QScrollBar>
@@ -164,6 +167,77 @@ TEST_F(EditControlPaint, SelectionInsideALineCoversOnlyItsCharacters) {
   EXPECT_NE(ColourAt(img, vp.left() + charWidth, gap), highlight);
   EXPECT_NE(ColourAt(img, vp.left() + 6 * charWidth, gap), highlight);
   EXPECT_NE(ColourAt(img, vp.right() - 2, gap), highlight);
+}
+
+// A form feed, a lone carriage return and a 0x1A, on a line as it is and on
+// the same line selected: each shows as a box the line's height around
+// letters, in strong contrast on and off the selection, drawn inside the
+// character's own cell, so that the characters after it show where the
+// layout put them.
+TEST_F(EditControlPaint, ControlCharactersShowAsBoxedLettersOnAndOffTheSelection) {
+  const std::string line = "a\fb\rc\x1A" "d\n";
+  edit_.SetFileBytes(line + line);
+  Send(EM_SETSEL, 1, MAKELONG(WORD(Send(EM_LINEINDEX, 1)), WORD(Send(EM_LINEINDEX, 2))));
+  const QImage img = edit_.grab().toImage();
+  SaveGrab(img, ("control-pictures-r" + QString::number(img.devicePixelRatio()).toStdString()).c_str());
+  const qreal dpr = img.devicePixelRatio();
+  const QPoint vp = edit_.viewport()->geometry().topLeft();
+  const int pitch = edit_.LinePitch();
+  const QPalette& pal = edit_.palette();
+  const QRgb text = pal.color(QPalette::Active, QPalette::Text).rgb();
+  const QRgb base = pal.color(QPalette::Active, QPalette::Base).rgb();
+  const QRgb highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight).rgb();
+  const QRgb highlightedText = pal.color(QPalette::Active, QPalette::HighlightedText).rgb();
+  ASSERT_GE(std::abs(qGray(text) - qGray(base)), 100) << "the palette has contrast to keep";
+  ASSERT_GE(std::abs(qGray(highlightedText) - qGray(highlight)), 100);
+
+  // The device columns of the cell of character `column` of line `row`, as
+  // the layout placed it.
+  const auto cellColumns = [&](int row, int column) {
+    QTextCursor c(edit_.document()->findBlockByNumber(row));
+    c.setPosition(c.position() + column);
+    const qreal left = vp.x() + edit_.cursorRect(c).left();
+    c.setPosition(c.position() + 1);
+    const qreal right = vp.x() + edit_.cursorRect(c).left();
+    return std::pair<int, int>(int(std::lround(left * dpr)), int(std::lround(right * dpr)));
+  };
+  std::vector<QImage> pictures;
+  for (int row : {0, 1}) {
+    const QRgb ink = row == 0 ? text : highlightedText;
+    const int top = int(std::lround((vp.y() + row * pitch) * dpr));
+    const int height = int(std::lround((pitch - 1) * dpr));
+    for (int column : {1, 3, 5}) {
+      SCOPED_TRACE("line " + std::to_string(row) + ", column " + std::to_string(column));
+      const auto [left, right] = cellColumns(row, column);
+      ASSERT_GT(right - left, 2);
+      int inkRows = 0;
+      for (int y = top; y < top + height; ++y) {
+        bool any = false;
+        for (int x = left; x < right; ++x) any = any || (img.pixel(x, y) | 0xFF000000u) == (ink | 0xFF000000u);
+        inkRows += any;
+      }
+      EXPECT_GE(inkRows, height * 9 / 10) << "the picture is the line's height";
+      // Letters inside the box: ink in the middle, clear of its edges.
+      const QRect inside(left + 2 * int(dpr), top + 2 * int(dpr), right - left - 4 * int(dpr),
+                         height - 4 * int(dpr));
+      int letterInk = 0;
+      for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+          letterInk += (img.pixel(x, y) | 0xFF000000u) == (ink | 0xFF000000u);
+      EXPECT_GE(letterInk, 8) << "letters inside the box";
+      pictures.push_back(img.copy(inside));
+      // The next character still shows: the picture keeps to its cell.
+      const auto [nextLeft, nextRight] = cellColumns(row, column + 1);
+      EXPECT_EQ(nextLeft, right);
+      bool nextInk = false;
+      for (int y = top; y < top + height; ++y)
+        for (int x = nextLeft + 1; x < nextRight - 1; ++x)
+          nextInk = nextInk || std::abs(qGray(img.pixel(x, y)) - qGray(row == 0 ? base : highlight)) > 64;
+      EXPECT_TRUE(nextInk) << "the letter after the picture is drawn";
+    }
+  }
+  EXPECT_NE(pictures[0], pictures[1]) << "a form feed and a carriage return look different";
+  EXPECT_NE(pictures[1], pictures[2]);
 }
 
 }  // namespace
