@@ -98,9 +98,9 @@ chroot_mount() {
   mount -t sysfs -o ro,nosuid,nodev,noexec sysfs "$target/sys"
   mount -t tmpfs -o mode=0755,nosuid,size=1m tmpfs "$target/dev"
   # The device files that debootstrap makes, as new nodes, not the machine's.
-  local spec name
-  for spec in null:1:3 zero:1:5 full:1:7 random:1:8 urandom:1:9 tty:5:0; do
-    IFS=: read -r name major minor <<<"$spec"
+  local node name
+  for node in null:1:3 zero:1:5 full:1:7 random:1:8 urandom:1:9 tty:5:0; do
+    IFS=: read -r name major minor <<<"$node"
     mknod -m 0666 "$target/dev/$name" c "$major" "$minor"
   done
   mkdir "$target/dev/pts" "$target/dev/shm"
