@@ -51,20 +51,17 @@ void AnswerDialogs(std::vector<std::string> names) {
       AnswerDialogs(names);
       return;
     }
+    // The mark goes when the dialog ends: the next pick shows it again.
     dialog->setProperty("answered", true);
+    QObject::connect(
+        dialog, &QDialog::finished, dialog, [dialog] { dialog->setProperty("answered", false); },
+        Qt::SingleShotConnection);
     const std::string name = names.front();
     names.erase(names.begin());
     if (!names.empty()) AnswerDialogs(names);
     dialog->selectFile(QString::fromStdString(name));
     QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
   });
-}
-
-// Clears the mark that AnswerDialogs leaves, so that a dialog that is shown
-// again is answered again.
-void ClearAnswered() {
-  for (QWidget* w : QApplication::allWidgets())
-    if (qobject_cast<QFileDialog*>(w)) w->setProperty("answered", false);
 }
 
 // Bytes of the heap in use, blocks on pages of their own included: growth
@@ -78,7 +75,6 @@ long HeapKiB() {
 enum class Mode { All, Window, Dialogs };
 
 void OneCycle(TMDIFileApp& app, Mode mode, const std::string& f1, const std::string& f2) {
-  ClearAnswered();
   switch (mode) {
     case Mode::All:
       AnswerDialogs({f1, f2});

@@ -53,7 +53,11 @@ void AnswerDialogs(std::vector<std::string> names, std::function<void()> onLast)
       AnswerDialogs(names, onLast);
       return;
     }
+    // The mark goes when the dialog ends: the next pick shows it again.
     dialog->setProperty("answered", true);
+    QObject::connect(
+        dialog, &QDialog::finished, dialog, [dialog] { dialog->setProperty("answered", false); },
+        Qt::SingleShotConnection);
     const std::string name = names.front();
     names.erase(names.begin());
     if (!names.empty()) AnswerDialogs(names, onLast);

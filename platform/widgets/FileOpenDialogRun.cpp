@@ -4,12 +4,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cassert>
 #include <map>
 
-#include <QDir>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSettings>
@@ -137,7 +142,13 @@ bool ExistingPathBytes(const QString& path, std::string& bytes) {
 // an existing file that Qt would not find as typed, that file is taken.
 class TFileDialog : public QFileDialog {
  public:
-  TFileDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {}
+  // Made with what no pick changes: Qt's own dialog, the shared icons and
+  // the fitted columns.
+  explicit TFileDialog(QWidget* parent) : QFileDialog(parent) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    TSharedDialogIcons::Get().ShareWith(*this);
+    FitDialogColumns(*this);
+  }
 
   std::string TakenBytes;  // the file taken past Qt's reading, or empty
 
@@ -165,34 +176,91 @@ class TFileDialog : public QFileDialog {
     Shown = true;
     QFileDialog::showEvent(event);
   }
+  // The name field's completion list is a window of its own, which the
+  // dialog kept for the next pick would leave open, and which would then
+  // take every key of the program.
+  void hideEvent(QHideEvent* event) override {
+    if (const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+      if (QCompleter* completer = edit->completer(); completer && completer->popup())
+        completer->popup()->hide();
+    QFileDialog::hideEvent(event);
+  }
 
  private:
   bool Shown = false;
 };
 
-}  // namespace
+// The dialog of one pick, for the length of the pick: the run's kept dialog
+// when it is free and the pick has a parent to keep it under, else one of
+// the pick's own. The kept one is made at the first pick over a window and
+// lives as that window's child; a pick over another window deletes it (it
+// is hidden then: it is not in use) and keeps one of its own.
+//
+// Invariant: Taken is true exactly while a lease holds the kept dialog.
+class TDialogLease {
+ public:
+  explicit TDialogLease(QWidget* parent) : Kept(parent != nullptr && !Taken) {
+    if (!Kept) {
+      Dialog = new TFileDialog(parent);
+      return;
+    }
+    if (KeptDialog && KeptDialog->parentWidget() != parent) delete KeptDialog.data();
+    if (!KeptDialog) KeptDialog = new TFileDialog(parent);
+    Taken = true;
+    Dialog = KeptDialog;
+  }
+  ~TDialogLease() {
+    if (Kept) {
+      assert(Taken);
+      Taken = false;
+    } else {
+      delete Dialog.data();
+    }
+  }
+  TDialogLease(const TDialogLease&) = delete;
+  TDialogLease& operator=(const TDialogLease&) = delete;
 
-int RunFileOpenDialog(QWidget* parent, const std::string& title, const std::string& filter,
-                      std::string& fileName, DWORD flags) {
-  KeepNoDialogSettings();
-  TFileDialog dialog(parent, QString::fromStdString(title));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  TSharedDialogIcons::Get().ShareWith(dialog);
-  FitDialogColumns(dialog);
+  // Null once the dialog is gone: its parent was deleted during the pick.
+  TFileDialog* Get() const { return Dialog.data(); }
+
+ private:
+  static inline QPointer<TFileDialog> KeptDialog;
+  static inline bool Taken = false;
+
+  const bool Kept;
+  QPointer<TFileDialog> Dialog;
+};
+
+// Sets everything that one pick's arguments decide, over whatever the last
+// pick left in the dialog: its choice, its typed name, its filter.
+void PrepareForPick(TFileDialog& dialog, const std::string& title, const std::string& filter,
+                    const std::string& fileName, DWORD flags) {
+  dialog.TakenBytes.clear();
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode((flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
                                                  : QFileDialog::AnyFile);
 
   // Qt reads a filter's patterns from its last parentheses; they are added
   // after the label and hidden, so the combo box shows the label as written.
+  // Setting the list selects its first entry; an empty list leaves the
+  // model's patterns as they were, which would go on hiding files.
   QStringList names;
   for (const DialogFilter& f : ParseDialogFilter(filter))
     names << QString::fromStdString(f.label) + " (" + QString::fromStdString(f.patterns) + ")";
-  if (!names.isEmpty()) {
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters(names);
-  }
+  dialog.setOption(QFileDialog::HideNameFilterDetails, !names.isEmpty());
+  dialog.setNameFilters(names);
+  if (names.isEmpty())
+    if (auto* model = dialog.findChild<QFileSystemModel*>()) model->setNameFilters({});
 
+  // The last pick's selection and typed text go before the new folder and
+  // name come in; the name field has the focus, as in a new dialog.
+  auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView")))
+    if (list->selectionModel()) list->selectionModel()->clear();
+  if (edit) {
+    edit->clear();
+    edit->setFocus();
+  }
   const QString initial = PathText(fileName);
   const QFileInfo initialInfo(initial);
   if (!initial.isEmpty() && initialInfo.isAbsolute()) {
@@ -203,9 +271,23 @@ int RunFileOpenDialog(QWidget* parent, const std::string& title, const std::stri
     if (!initial.isEmpty()) dialog.selectFile(initial);
   }
 
-  if (dialog.exec() != QDialog::Accepted) return IDCANCEL;
-  if (!dialog.TakenBytes.empty()) {
-    fileName = dialog.TakenBytes;
+  // Last: a title set by the dialog itself (Qt's own follows the accept
+  // mode) would be overwritten by then.
+  dialog.setWindowTitle(title.empty() ? QFileDialog::tr("Open") : QString::fromStdString(title));
+}
+
+}  // namespace
+
+int RunFileOpenDialog(QWidget* parent, const std::string& title, const std::string& filter,
+                      std::string& fileName, DWORD flags) {
+  KeepNoDialogSettings();
+  TDialogLease lease(parent);
+  PrepareForPick(*lease.Get(), title, filter, fileName, flags);
+  const int result = lease.Get()->exec();
+  TFileDialog* dialog = lease.Get();
+  if (result != QDialog::Accepted || dialog == nullptr) return IDCANCEL;
+  if (!dialog->TakenBytes.empty()) {
+    fileName = dialog->TakenBytes;
     if (!(flags & OFN_NOCHANGEDIR)) {
       const std::string folder = fileName.substr(0, std::max<std::size_t>(fileName.rfind('/'), 1));
       // A folder gone since the dialog saw it leaves the current folder
@@ -214,8 +296,9 @@ int RunFileOpenDialog(QWidget* parent, const std::string& title, const std::stri
     }
     return IDOK;
   }
-  if (dialog.selectedFiles().isEmpty()) return IDCANCEL;
-  const QFileInfo chosen(dialog.selectedFiles().constFirst());
+  const QStringList selected = dialog->selectedFiles();
+  if (selected.isEmpty()) return IDCANCEL;
+  const QFileInfo chosen(selected.constFirst());
   fileName = chosen.absoluteFilePath().toStdString();
   if (!(flags & OFN_NOCHANGEDIR)) QDir::setCurrent(chosen.absolutePath());
   return IDOK;

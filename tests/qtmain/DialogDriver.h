@@ -15,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -152,12 +153,22 @@ class DialogDriver {
   }
   void Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal->property(mivra_test::kDrivenProperty).toBool()) {
+    if (modal == nullptr || modal->property(mivra_test::kDrivenProperty).toInt() > 0) {
       // Not up yet: look again on the next turn of the event loop.
       QTimer::singleShot(1, &context_, [this] { Poll(); });
       return;
     }
-    modal->setProperty(mivra_test::kDrivenProperty, true);
+    // Each take has a number of its own, negated when the dialog ends, so
+    // that a dialog shown again (the file dialogs are kept between picks) is
+    // taken again, and the watchdog times each showing and each take afresh.
+    static int takes = 0;
+    const int take = ++takes;
+    modal->setProperty(mivra_test::kDrivenProperty, take);
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+      QObject::connect(
+          dialog, &QDialog::finished, dialog,
+          [dialog, take] { dialog->setProperty(mivra_test::kDrivenProperty, -take); },
+          Qt::SingleShotConnection);
     Step step = std::move(steps_.front());
     steps_.pop_front();
     armed_ = false;

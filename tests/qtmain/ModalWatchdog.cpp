@@ -31,12 +31,13 @@ void ModalWatchdog::Tick() {
     watched_.clear();
     return;
   }
-  const bool driven = modal->property(kDrivenProperty).toBool();
+  const int take = modal->property(kDrivenProperty).toInt();
+  const bool driven = take > 0;
   // A dialog's time starts when it comes up, and again when a driver takes
   // it: the stray limit is for finding a step, the other for the step.
-  if (modal != watched_ || driven != watchedWasDriven_) {
+  if (modal != watched_ || take != watchedTake_) {
     watched_ = modal;
-    watchedWasDriven_ = driven;
+    watchedTake_ = take;
     since_.start();
     return;
   }

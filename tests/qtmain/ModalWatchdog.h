@@ -11,7 +11,9 @@
 
 namespace mivra_test {
 
-// The property a DialogDriver sets on each dialog that it hands to a step.
+// The property a DialogDriver sets on each dialog that it hands to a step:
+// the number of that take, above 0, and its negation once the dialog has
+// ended (a dialog may be shown again).
 inline constexpr char kDrivenProperty[] = "mivraDriven";
 
 // Watches QApplication::activeModalWidget() from a timer, which runs in
@@ -40,7 +42,7 @@ class ModalWatchdog : public QObject {
 
   QTimer timer_;
   QPointer<QWidget> watched_;
-  bool watchedWasDriven_ = false;
+  int watchedTake_ = 0;  // its property when last looked at
   QElapsedTimer since_;
 };
 
