@@ -252,15 +252,13 @@ void PrepareForPick(TFileDialog& dialog, const std::string& title, const std::st
   if (names.isEmpty())
     if (auto* model = dialog.findChild<QFileSystemModel*>()) model->setNameFilters({});
 
-  // The last pick's selection and typed text go before the new folder and
-  // name come in; the name field has the focus, as in a new dialog.
+  // The last pick's typed text and selection go before the new folder and
+  // name come in, in that order: emptying the name field selects the
+  // folder's own entry in the list.
   auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  if (edit) edit->clear();
   if (auto* list = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView")))
     if (list->selectionModel()) list->selectionModel()->clear();
-  if (edit) {
-    edit->clear();
-    edit->setFocus();
-  }
   const QString initial = PathText(fileName);
   const QFileInfo initialInfo(initial);
   if (!initial.isEmpty() && initialInfo.isAbsolute()) {

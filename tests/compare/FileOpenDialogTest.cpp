@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/widgets/FileOpenDialogRun.h"
+#include "tests/compare/DialogFolderFixture.h"
 #include "tests/qtmain/DialogDriver.h"
 #include "tests/editcontrol/QtPrinters.h"
 
@@ -39,23 +40,7 @@ TEST(ParseDialogFilter, Cases) {
   }
 }
 
-class FileOpenDialogTest : public testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("mivra-dialog-" + std::to_string(::getpid()));
-    fs::create_directories(dir_ / "sub");
-    for (const char* name : {"alpha.txt", "README", "sub/beta.c"})
-      std::ofstream(dir_ / name) << "x\n";
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  fs::path dir_, old_;
-  DialogDriver driver_;
-};
+using FileOpenDialogTest = DialogFolderFixture;
 
 TEST_F(FileOpenDialogTest, StartsInTheCurrentFolderAndListsNamesWithoutADot) {
   DialogDriver::FileDialogSeen seen;
