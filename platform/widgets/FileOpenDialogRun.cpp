@@ -20,6 +20,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <QToolButton>
+#include <QWindow>
 
 #include "platform/widgets/DialogColumns.h"
 #include "platform/widgets/DialogIconProvider.h"
@@ -152,6 +153,24 @@ class TFileDialog : public QFileDialog {
 
   std::string TakenBytes;  // the file taken past Qt's reading, or empty
 
+  // Called once a pick's dialog has closed. Qt connects a window's
+  // focusObjectChanged to the application at each activation and undoes it
+  // when another window is activated, but closing the dialog drops Qt's focus
+  // window without undoing it: each showing of the kept dialog would add one
+  // more. The connection goes here, and the next activation makes it anew.
+  // A platform that activates the closed dialog once more (the offscreen one
+  // does, from an event still queued) leaves it Qt's focus window, whose
+  // connection must stay: then the window itself goes, connections and all,
+  // and the next showing makes a new one.
+  void ForgetActivation() {
+    QWindow* window = windowHandle();
+    if (window == nullptr) return;
+    if (window == QGuiApplication::focusWindow())
+      destroy();
+    else
+      QObject::disconnect(window, &QWindow::focusObjectChanged, qApp, nullptr);
+  }
+
   void accept() override {
     TakenBytes.clear();
     const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -283,7 +302,9 @@ int RunFileOpenDialog(QWidget* parent, const std::string& title, const std::stri
   PrepareForPick(*lease.Get(), title, filter, fileName, flags);
   const int result = lease.Get()->exec();
   TFileDialog* dialog = lease.Get();
-  if (result != QDialog::Accepted || dialog == nullptr) return IDCANCEL;
+  if (dialog == nullptr) return IDCANCEL;
+  dialog->ForgetActivation();
+  if (result != QDialog::Accepted) return IDCANCEL;
   if (!dialog->TakenBytes.empty()) {
     fileName = dialog->TakenBytes;
     if (!(flags & OFN_NOCHANGEDIR)) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTreeView>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -313,6 +315,27 @@ TEST_F(FileDialogReuse, APickInsideAPickHasADialogOfItsOwn) {
 
   ASSERT_EQ(Pick(driver_, parent.get(), {"Next", "", "", 0}, Cancel, nullptr, &next), IDCANCEL);
   EXPECT_EQ(next, outer);
+}
+
+// Each showing of the kept dialog activates its window, and Qt connects the
+// focus window to the application anew: a focus change in the dialog is told
+// to the application as often at the fifth pick as at the first.
+TEST_F(FileDialogReuse, PicksPileUpNoConnections) {
+  auto parent = std::make_unique<QWidget>();
+  parent->show();
+  std::vector<int> told;
+  for (int pick = 0; pick < 5; ++pick)
+    ASSERT_EQ(Pick(driver_, parent.get(), {"t", "All Files (*.*)|*.*|", "", 0},
+                   [&](QFileDialog* d) {
+                     QApplication::setActiveWindow(d);
+                     NameField(d)->setFocus();
+                     QSignalSpy spy(qApp, &QGuiApplication::focusObjectChanged);
+                     ShownView(d)->setFocus();
+                     told.push_back(int(spy.count()));
+                     Cancel(d);
+                   }),
+              IDCANCEL);
+  EXPECT_EQ(told, std::vector<int>(5, told.front()));
 }
 
 }  // namespace
