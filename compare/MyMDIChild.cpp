@@ -203,12 +203,6 @@ void MyMDIChild::ReadLineGeometry() {
 }
 
 void MyMDIChild::SelectCurrentDiff() {
-  // The left pane's creation calls this before the right pane has a window,
-  // and the right pane's, which comes next, selects in both. Reading the left
-  // pane's text in between would wait for it to be built (EditControl.h)
-  // before the right pane's had even started, and the two texts would be
-  // built one after the other instead of at the same time.
-  if (!LeftPane->HWindow || !RightPane->HWindow) return;
   ReadLineGeometry();
   const PaneLines lines = CurrentLines();
   CenterRange(LeftPane.get(), lines.before1, lines.after1);

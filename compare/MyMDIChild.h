@@ -74,9 +74,9 @@ class MyMDIChild : public TMDIChild {
 
   bool Create() override;
 
-  // Selects the current difference in both panes, centres it in each,
-  // describes it for assistive technology and invalidates the strip; does
-  // nothing until both panes have windows.
+  // Selects the current difference in every pane whose window exists,
+  // centres it in each, describes it for assistive technology and
+  // invalidates the strip.
   void SelectCurrentDiff();
   // Marks the strip for repainting, its background erased first.
   void InvalidateStrip();

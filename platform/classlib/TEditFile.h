@@ -16,10 +16,7 @@
 //     "(Untitled)".
 //  4. Running out of memory while loading throws std::bad_alloc (Qt's
 //     containers throw it too), with nothing shown and the control's text
-//     left to be thrown away with the window. The control builds its text
-//     off the GUI thread and shows it when it settles (EditControl.h): a text
-//     that does not fit throws there, at the first edit-control message
-//     that reads the text, or at the next GetLineGeometry.
+//     left to be thrown away with the window.
 // A null file name loads nothing and captions the parent "(Untitled)".
 //
 // Style: the edit control's with WS_GROUP, WS_VSCROLL, WS_HSCROLL,

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
-#include <utility>
 
 #include <QAbstractSlider>
-#include <QAbstractTextDocumentLayout>
 #include <QMouseEvent>
 #include <QShowEvent>
 #include <QPainter>
@@ -34,40 +32,6 @@ constexpr int kTabColumns = 8;
 
 // The value of a 16-bit argument that stands for -1.
 constexpr WORD kMinusOne16 = 0xFFFF;
-
-// The messages that read or move the text or the view. The others set a flag
-// and leave a text being built alone: TEditFile sends EM_SETMODIFY right after
-// SetFileBytes.
-bool ReadsTheText(UINT msg) {
-  switch (msg) {
-    case EM_GETFIRSTVISIBLELINE:
-    case EM_GETLINECOUNT:
-    case EM_LINEINDEX:
-    case EM_SETSEL:
-    case EM_LINESCROLL:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The events that come while a control is made and shown, and need no text:
-// a pane polished and shown while its window is made would otherwise wait for
-// its text before the next pane's could be started.
-bool EventNeedsTheText(QEvent::Type type) {
-  switch (type) {
-    case QEvent::Polish:
-    case QEvent::PolishRequest:
-    case QEvent::ChildAdded:
-    case QEvent::ChildPolished:
-    case QEvent::ChildRemoved:
-    case QEvent::ShowToParent:
-    case QEvent::ReadOnlyChange:
-      return false;
-    default:
-      return true;
-  }
-}
 
 int ScrollBarCode(int action) {
   switch (action) {
@@ -143,74 +107,15 @@ int EditControl::LineHeightOf(const QFont& font) {
 
 int EditControl::LinePitch() const { return layout_->pitch(); }
 
-int EditControl::FirstVisibleLine() const {
-  Settle();
-  return firstVisibleBlock().blockNumber();
-}
+int EditControl::FirstVisibleLine() const { return firstVisibleBlock().blockNumber(); }
 
 int EditControl::FirstLineTop() const {
-  Settle();
   const QRectF block = blockBoundingGeometry(firstVisibleBlock()).translated(contentOffset());
   return viewport()->y() + qRound(block.top());
 }
 
 void EditControl::SetFileBytes(std::string_view bytes) {
-  QString text = EditDisplayText(bytes);
-  build_.reset();
-  buildFailure_ = nullptr;
-  document()->setModified(false);
-  if (text.isEmpty()) {
-    setPlainText(text);
-    NoteScroll();
-    return;
-  }
-  build_.emplace(std::move(text), thread());
-  QMetaObject::invokeMethod(this, [this] { SettleForEvent(); }, Qt::QueuedConnection);
-}
-
-void EditControl::Settle() const {
-  if (buildFailure_) std::rethrow_exception(std::exchange(buildFailure_, nullptr));
-  if (!build_) return;
-  // Taken out first: what the adoption emits may come back here.
-  EditDocumentBuild build = std::move(*build_);
-  build_.reset();
-  // Logically const: the text was set by SetFileBytes; which document holds
-  // it is the control's own affair.
-
-  const_cast<EditControl*>(this)->Adopt(build.Take());
-}
-
-void EditControl::SettleForEvent() const {
-  if (!build_) return;
-  try {
-    Settle();
-  } catch (...) {
-    buildFailure_ = std::current_exception();
-    const_cast<EditControl*>(this)->setPlainText(QString());
-  }
-}
-
-void EditControl::Adopt(std::unique_ptr<QTextDocument> doc) {
-  QTextDocument* const old = document();
-  assert(doc && doc->thread() == thread() && !doc->parent());
-  // The build sets no layout; one made on the fly there would be replaced.
-  assert(!doc->findChild<QAbstractTextDocumentLayout*>());
-  doc->setDefaultFont(old->defaultFont());
-  doc->setDefaultTextOption(old->defaultTextOption());
-  doc->setDocumentMargin(old->documentMargin());
-  doc->setUndoRedoEnabled(old->isUndoRedoEnabled());
-  doc->setModified(old->isModified());
-  // Without a layout the settings above cost nothing; each would lay out the
-  // whole text again once the layout is there.
-  auto* layout = new EditControlLayout(doc.get(), layout_->pitch());
-  doc->setDocumentLayout(layout);
-  doc->setParent(this);
-  setDocument(doc.release());
-  layout_ = layout;
-  // The view does not keep the old document; the control made it its own.
-  delete old;
-  verticalScrollBar()->setValue(0);
-  horizontalScrollBar()->setValue(0);
+  setPlainText(EditDisplayText(bytes));
   NoteScroll();
 }
 
@@ -238,7 +143,6 @@ void EditControl::ApplyPalette() {
 }
 
 bool EditControl::event(QEvent* e) {
-  if (EventNeedsTheText(e->type())) SettleForEvent();
   if (e->type() == QEvent::ShortcutOverride) {
     // Leave the key to the accelerators; without one it still comes here
     // as an ordinary key press.
@@ -246,11 +150,6 @@ bool EditControl::event(QEvent* e) {
     return true;
   }
   return QPlainTextEdit::event(e);
-}
-
-bool EditControl::viewportEvent(QEvent* e) {
-  if (EventNeedsTheText(e->type())) SettleForEvent();
-  return QPlainTextEdit::viewportEvent(e);
 }
 
 void EditControl::changeEvent(QEvent* e) {
@@ -361,7 +260,6 @@ void EditControl::PaintControlPictures(const QRect& area) {
 
 LRESULT EditControl::WindowMessage(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) {
   handled = true;
-  if (ReadsTheText(msg)) Settle();
   switch (msg) {
     case EM_GETFIRSTVISIBLELINE:
       return FirstVisibleLine();

@@ -35,40 +35,13 @@
 // Accelerators win over the control: it never claims a key as a shortcut
 // override, so a shortcut such as Ctrl+C reaches the window's command route
 // even while the control has the focus, as accelerators do on the system.
-//
-// The text arrives late. SetFileBytes decodes the bytes at once but builds the
-// text document on a thread of its own (EditDocumentBuild.h), so that the
-// texts of two controls filled one after the other are built at the same
-// time; it returns without waiting. The control takes the finished document
-// (it settles) the first time anything needs it: Settle, FirstLineTop,
-// FirstVisibleLine, every message above but EM_SETREADONLY and EM_SETMODIFY,
-// every event of the control and of its viewport (paint, resize, show, keys,
-// mouse, ...) and, at the latest, the next turn of the event loop, before
-// anything else outside the program (a screen reader) can ask. Until then
-// what QPlainTextEdit itself answers (document(), toPlainText(), textCursor())
-// is the text before: call Settle first. Settling waits for the build when it
-// has not finished yet.
-//
-// Running out of memory while the text is built: the settle of a member or a
-// message throws std::bad_alloc, as SetFileBytes would have. An event's
-// settle cannot throw: the control then shows no text, and the next member
-// or message that settles throws instead, once.
-//
-// Threads and lifetime: the control lives on the GUI thread, and every member
-// is called there; the building thread never touches the control. A control
-// destroyed, or given new bytes, while a text is being built waits for that
-// build and discards it.
 #pragma once
 
-#include <exception>
-#include <memory>
-#include <optional>
 #include <string_view>
 
 #include <QPlainTextEdit>
 
 #include "platform/types/WindowMessageTarget.h"
-#include "platform/widgets/EditDocumentBuild.h"
 
 class EditControlLayout;
 
@@ -91,14 +64,8 @@ class EditControl : public QPlainTextEdit, public WindowMessageTarget {
   int FirstLineTop() const;
 
   // Replaces the whole text by what a file of these bytes shows; the caret
-  // goes to the start, the view to the top, the modified flag is cleared and
-  // the undo history is dropped. The text is built off the GUI thread and
-  // shown when the control settles (see above); an empty one at once.
-  // Throws std::bad_alloc when the decoded text does not fit in memory.
+  // goes to the start, the view to the top, and the undo history is dropped.
   void SetFileBytes(std::string_view bytes);
-  // Shows the text of the last SetFileBytes, waiting for it to be built, if
-  // it is not shown yet. Throws std::bad_alloc when it did not fit in memory.
-  void Settle() const;
 
   // 0-based index of the line at the top of the view.
   int FirstVisibleLine() const;
@@ -118,19 +85,12 @@ class EditControl : public QPlainTextEdit, public WindowMessageTarget {
 
  protected:
   bool event(QEvent* e) override;
-  bool viewportEvent(QEvent* e) override;
   void changeEvent(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void showEvent(QShowEvent* e) override;
 
  private:
-  // Settle for an event, which cannot throw: a failure is kept for the next
-  // Settle.
-  void SettleForEvent() const;
-  // Shows doc (built by EditDocumentBuild) in place of the document shown,
-  // with everything the control had given that one.
-  void Adopt(std::unique_ptr<QTextDocument> doc);
   void ApplyFont();
   void ApplyPalette();
   void NoteScroll();
@@ -148,12 +108,7 @@ class EditControl : public QPlainTextEdit, public WindowMessageTarget {
   LRESULT SetSel(bool scrollCaret, LPARAM ends);
   LRESULT LineScroll(LPARAM amounts);
 
-  // The layout of the document shown, which owns it.
   EditControlLayout* layout_;
-  // The text being built, until the control settles.
-  mutable std::optional<EditDocumentBuild> build_;
-  // What a build threw at a settle that could not throw it.
-  mutable std::exception_ptr buildFailure_;
   QBrush selectionBrush_;
   int lastFirstVisible_ = 0;
   bool applyingPalette_ = false;
