@@ -7,6 +7,7 @@
 #include <cassert>
 #include <string>
 
+#include "platform/widgets/FontConfigPreload.h"
 #include "platform/widgets/ProgramFonts.h"
 #include "platform/widgets/SharedTitleBarIconStyle.h"
 #include "platform/classlib/TFrameWindow.h"
@@ -31,6 +32,9 @@ struct TApplicationSystem {
   int argc = 1;
   char* argv[2] = {nullptr, nullptr};
   std::unique_ptr<QApplication> app;
+  // Made before the application object, waited for before the main window
+  // is made (the first font is measured there).
+  std::unique_ptr<FontConfigPreload> fonts;
   QMetaObject::Connection idle;
   bool looping = false;  // inside Run's message loop
 };
@@ -41,6 +45,7 @@ TApplication::TApplication(const char* name) : TModule(name), System(new TApplic
   if (!QApplication::instance()) {
     System->programName = name ? name : "mivra";
     System->argv[0] = System->programName.data();
+    System->fonts = std::make_unique<FontConfigPreload>();
     System->app = std::make_unique<QApplication>(System->argc, System->argv);
   }
   // The program ends when its main window is destroyed, not when the last
@@ -70,6 +75,7 @@ void TApplication::SetMainWindow(TFrameWindow* window) { MainWindow = window; }
 void TApplication::InitMainWindow() { SetMainWindow(new TFrameWindow(nullptr, GetName())); }
 
 bool TApplication::InitInstance() {
+  if (System->fonts) System->fonts->Wait();
   InitMainWindow();
   if (!MainWindow || !MainWindow->Create()) return false;
   MainWindow->Show(SW_SHOW);
