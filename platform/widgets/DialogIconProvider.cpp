@@ -27,5 +27,14 @@ QString DialogIconProvider::type(const QFileInfo& info) const {
   // By the name (and, for what is not a regular file, the mode) only:
   // the database opens no file for this match.
   const QMimeType mime = QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension);
-  return mime.comment().isEmpty() ? mime.name() : mime.comment();
+  const QString name = mime.name();
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (const auto it = comments_.constFind(name); it != comments_.constEnd()) return *it;
+  }
+  const QString comment = mime.comment();
+  const QString shown = comment.isEmpty() ? name : comment;
+  const std::lock_guard<std::mutex> lock(mutex_);
+  comments_.insert(name, shown);
+  return shown;
 }

@@ -12,9 +12,20 @@
 //  - types: "Drive", "Folder", "Shortcut" for a symbolic link, and for any
 //    other entry the comment of the MIME type its name and mode give (a
 //    pipe, a socket and a device are known by their mode).
+//
+// A type's comment is read from the MIME database's description of the type
+// (a file of its own) each time the database is asked for it; the provider
+// keeps each comment once it has it, so a folder of a thousand C files reads
+// one description, not a thousand.
+//
+// Threads: the dialogs' file-system model asks for types on its own thread
+// and on the thread of the widgets; both may ask at once.
 #pragma once
 
+#include <mutex>
+
 #include <QFileIconProvider>
+#include <QHash>
 
 class DialogIconProvider : public QFileIconProvider {
  public:
@@ -23,4 +34,8 @@ class DialogIconProvider : public QFileIconProvider {
   using QFileIconProvider::icon;
   QIcon icon(const QFileInfo& info) const override;
   QString type(const QFileInfo& info) const override;
+
+ private:
+  mutable std::mutex mutex_;
+  mutable QHash<QString, QString> comments_;  // guarded by mutex_; by MIME type name
 };
