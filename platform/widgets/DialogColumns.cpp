@@ -91,6 +91,10 @@ void FitTypes(QTreeView& view, const QFileSystemModel& model, const QString& fol
 void FitDialogColumns(QFileDialog& dialog) {
   QTreeView* view = DetailView(dialog);
   if (!view) return;
+  // Every row is one line of text beside a small icon: the view takes the
+  // first row's height for all, instead of laying out every cell of every
+  // row of the folder to find each one's.
+  view->setUniformRowHeights(true);
   Fit(*view, kTypeColumn, {});
   view->header()->resizeSection(kSizeColumn, std::max(SizeWidth(*view), view->header()->sectionSizeHint(kSizeColumn)));
   view->header()->resizeSection(kDateColumn, std::max(DateWidth(*view), view->header()->sectionSizeHint(kDateColumn)));
