@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times programs from process start until their window is shown and painted.
 
-shown_time.py [--runs N] [--files FILE1 FILE2] [--ratio NAME:BASE]... -- NAME TITLE COMMAND... [-- NAME TITLE COMMAND...]
+shown_time.py [--runs N] [--watcher PATH] [--files FILE1 FILE2] [--ratio NAME:BASE]... -- NAME TITLE COMMAND... [-- NAME TITLE COMMAND...]
 
 Every COMMAND runs under one private Xvfb server. With --files, FILE1 and
 FILE2 are appended to it (unless it contains {1} and {2}, which are replaced
@@ -10,12 +10,17 @@ of its windows whose title matches the regular expression TITLE is visible and
 the program has then stopped using the processor for IDLE seconds, so that
 painting and any work done after the window is mapped are included: the time
 is that of the last CPU use (or of the window's showing, if later). The peak
-resident memory comes from GNU time. Prints per program the median and
+resident memory comes from GNU time. With --watcher, the moment the window
+is shown is heard from the X server by that program (mivra_window_watch,
+bench/compare/WindowWatch.cpp), started before each run; without, the window
+list is polled with xdotool, one process per look, some 35 ms apart, which
+makes every time a multiple of that step. Prints per program the median and
 minimum time and the median peak memory over N runs. Runs alternate between
 the programs, so that all of them meet the same machine load. Each --ratio
 prints NAME's median time over BASE's, when both were shown.
 """
 import os
+import select
 import signal
 import statistics
 import subprocess
@@ -99,8 +104,25 @@ def end_group(proc, pid):
     signal_group(pgid, signal.SIGKILL)
 
 
-def one_run(env, command, title):
+def start_watcher(env, watcher, title):
+    """The watcher, listening: it has written "ready"."""
+    watch = subprocess.Popen([watcher, title], env=env, stdout=subprocess.PIPE, text=True)
+    if watch.stdout.readline().strip() != "ready":
+        watch.kill()
+        watch.wait()
+        sys.exit("shown_time.py: %s did not start" % watcher)
+    return watch
+
+
+def heard_shown(watch, timeout):
+    """True once the watcher says "shown", within timeout seconds."""
+    ready, _, _ = select.select([watch.stdout], [], [], timeout)
+    return bool(ready) and watch.stdout.readline().strip() == "shown"
+
+
+def one_run(env, command, title, watcher=None):
     with tempfile.NamedTemporaryFile("r", suffix=".time") as tf:
+        watch = start_watcher(env, watcher, title) if watcher else None
         t0 = time.perf_counter()
         # A session of its own: the program, and whatever it forks (Meld
         # does), share a process group that ends with it.
@@ -109,10 +131,18 @@ def one_run(env, command, title):
                                 start_new_session=True)
         shown = None
         while time.perf_counter() - t0 < TIMEOUT and proc.poll() is None:
+            if watch:
+                if heard_shown(watch, POLL):
+                    shown = time.perf_counter() - t0
+                    break
+                continue
             if window_shown(env, title):
                 shown = time.perf_counter() - t0
                 break
             time.sleep(POLL)
+        if watch:
+            watch.kill()
+            watch.wait()
         pid = program_pid(proc.pid)
         if shown is not None and pid is not None:
             ticks, last_busy = cpu_ticks(pid), time.perf_counter()
@@ -130,17 +160,19 @@ def one_run(env, command, title):
 
 def main():
     argv = sys.argv[1:]
-    runs, files, ratios = 5, [], []
+    runs, files, ratios, watcher = 5, [], [], None
     while argv and argv[0] != "--":
         if argv[0] == "--runs":
             runs, argv = int(argv[1]), argv[2:]
+        elif argv[0] == "--watcher":
+            watcher, argv = argv[1], argv[2:]
         elif argv[0] == "--files":
             files, argv = argv[1:3], argv[3:]
         elif argv[0] == "--ratio":
             ratios.append(argv[1].split(":", 1))
             argv = argv[2:]
         else:
-            sys.exit("usage: shown_time.py [--runs N] [--files FILE1 FILE2] [--ratio NAME:BASE]... "
+            sys.exit("usage: shown_time.py [--runs N] [--watcher PATH] [--files FILE1 FILE2] [--ratio NAME:BASE]... "
                      "-- NAME TITLE COMMAND...")
     groups = []
     for a in argv:
@@ -162,7 +194,7 @@ def main():
     try:
         for _ in range(runs):
             for name, (title, cmd) in commands.items():
-                t, m = one_run(env, cmd, title)
+                t, m = one_run(env, cmd, title, watcher)
                 if t is not None:
                     results[name][0].append(t)
                 if m is not None:

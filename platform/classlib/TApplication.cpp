@@ -7,6 +7,7 @@
 #include <cassert>
 #include <string>
 
+#include "platform/widgets/FontConfigPreload.h"
 #include "platform/widgets/ProgramFonts.h"
 #include "platform/widgets/SharedTitleBarIconStyle.h"
 #include "platform/classlib/TFrameWindow.h"
@@ -22,7 +23,20 @@ TApplication* current = nullptr;
 // hundreds of comparisons before it settles. A fixed size keeps blocks from
 // this one up on pages of their own, given back to the system when freed.
 constexpr int kOwnPagesFrom = 128 * 1024;  // glibc's own starting size
+
+// Qt's regular expressions are compiled to machine code before their first
+// match unless QT_ENABLE_REGEXP_JIT is 0, and Qt makes a new one for each
+// match in the file dialogs: for every name listed, the file-type lookup
+// matches the names' patterns, and the list its filters. Each of those is
+// matched once, on a short name, so the machine code costs some 150,000
+// instructions that the match never earns back (a dialog in a folder of 50
+// files spent 11 million on it). The program itself matches no regular
+// expressions. A setting of the user's own is left as it is. Read by Qt once,
+// at the first match, so set before anything runs.
+void CompileRegularExpressionsOnly() {
+  if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT")) qputenv("QT_ENABLE_REGEXP_JIT", "0");
 }
+}  // namespace
 
 // The window system as the application started it: the QApplication, if
 // this object made it, and its arguments, which must outlive it.
@@ -31,6 +45,9 @@ struct TApplicationSystem {
   int argc = 1;
   char* argv[2] = {nullptr, nullptr};
   std::unique_ptr<QApplication> app;
+  // Made before the application object, waited for before the main window
+  // is made (the first font is measured there).
+  std::unique_ptr<FontConfigPreload> fonts;
   QMetaObject::Connection idle;
   bool looping = false;  // inside Run's message loop
 };
@@ -41,6 +58,8 @@ TApplication::TApplication(const char* name) : TModule(name), System(new TApplic
   if (!QApplication::instance()) {
     System->programName = name ? name : "mivra";
     System->argv[0] = System->programName.data();
+    System->fonts = std::make_unique<FontConfigPreload>();
+    CompileRegularExpressionsOnly();
     System->app = std::make_unique<QApplication>(System->argc, System->argv);
   }
   // The program ends when its main window is destroyed, not when the last
@@ -70,6 +89,7 @@ void TApplication::SetMainWindow(TFrameWindow* window) { MainWindow = window; }
 void TApplication::InitMainWindow() { SetMainWindow(new TFrameWindow(nullptr, GetName())); }
 
 bool TApplication::InitInstance() {
+  if (System->fonts) System->fonts->Wait();
   InitMainWindow();
   if (!MainWindow || !MainWindow->Create()) return false;
   MainWindow->Show(SW_SHOW);

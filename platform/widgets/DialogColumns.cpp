@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
@@ -73,8 +74,15 @@ int DateWidth(const QTreeView& view) {
 void FitTypes(QTreeView& view, const QFileSystemModel& model, const QString& folder) {
   const QModelIndex parent = model.index(folder);
   int width = view.header()->sectionSize(kTypeColumn);
-  for (int row = 0; row < model.rowCount(parent); ++row)
-    width = std::max(width, CellWidth(view, model.index(row, kTypeColumn, parent).data().toString()));
+  // A folder has many entries and few types: each is measured once.
+  QSet<QString> measured;
+  for (int row = 0; row < model.rowCount(parent); ++row) {
+    const QString type = model.index(row, kTypeColumn, parent).data().toString();
+    if (!measured.contains(type)) {
+      measured.insert(type);
+      width = std::max(width, CellWidth(view, type));
+    }
+  }
   view.header()->resizeSection(kTypeColumn, width);
 }
 
@@ -83,6 +91,10 @@ void FitTypes(QTreeView& view, const QFileSystemModel& model, const QString& fol
 void FitDialogColumns(QFileDialog& dialog) {
   QTreeView* view = DetailView(dialog);
   if (!view) return;
+  // Every row is one line of text beside a small icon: the view takes the
+  // first row's height for all, instead of laying out every cell of every
+  // row of the folder to find each one's.
+  view->setUniformRowHeights(true);
   Fit(*view, kTypeColumn, {});
   view->header()->resizeSection(kSizeColumn, std::max(SizeWidth(*view), view->header()->sectionSizeHint(kSizeColumn)));
   view->header()->resizeSection(kDateColumn, std::max(DateWidth(*view), view->header()->sectionSizeHint(kDateColumn)));

@@ -8,7 +8,9 @@
 // Modified as wide as any size and any date can be written (the system
 // locale's sizes and short dates, the texts Qt's file model shows), Type as
 // wide as the widest type of the folder listed, again as each folder loads.
-// The Name column keeps the width Qt gives it.
+// The Name column keeps the width Qt gives it. Every row has the first
+// row's height (one line of text beside a small icon), so that listing a
+// large folder does not lay out each of its cells to find its height.
 //
 // FitDialogWidth, called when the dialog is shown for the first time,
 // widens it until the columns fit side by side in the list next to a

@@ -12,9 +12,24 @@
 //  - types: "Drive", "Folder", "Shortcut" for a symbolic link, and for any
 //    other entry the comment of the MIME type its name and mode give (a
 //    pipe, a socket and a device are known by their mode).
+//
+// A type's comment is read from the MIME database's description of the type
+// (a file of its own) each time the database is asked for it, and the match
+// of a name against the database's patterns costs some 100,000 instructions;
+// the file model asks again for every entry each time it hears of it, two or
+// three times a listing. The provider keeps each comment once it has it, so
+// a folder of a thousand C files reads one description, not a thousand, and
+// the type it gave each name of each kind of entry (regular file, pipe,
+// device...), up to kRememberedNames of them.
+//
+// Threads: the dialogs' file-system model asks for types on its own thread
+// and on the thread of the widgets; both may ask at once.
 #pragma once
 
+#include <mutex>
+
 #include <QFileIconProvider>
+#include <QHash>
 
 class DialogIconProvider : public QFileIconProvider {
  public:
@@ -23,4 +38,12 @@ class DialogIconProvider : public QFileIconProvider {
   using QFileIconProvider::icon;
   QIcon icon(const QFileInfo& info) const override;
   QString type(const QFileInfo& info) const override;
+
+ private:
+  // Names remembered at most: a large folder's worth. More start afresh.
+  static constexpr int kRememberedNames = 8192;
+
+  mutable std::mutex mutex_;
+  mutable QHash<QString, QString> comments_;  // guarded by mutex_; by MIME type name
+  mutable QHash<QString, QString> types_;     // guarded by mutex_; by kind and name
 };

@@ -45,11 +45,37 @@ bool MayBeNull(QStyle::StandardPixmap icon) {
       return icon >= QStyle::NStandardPixmap;
   }
 }
+
+// Without an icon theme named by the desktop, Qt's platform theme names
+// "hicolor", the theme that every other one inherits from. It holds the
+// icons that programs install for themselves and none of the standard names
+// (folders, drives, arrows) that the style looks up before it falls back on
+// its own pictures; looking one up there reads the theme's whole index, some
+// 650 folders, to find nothing. So the style's own pictures are taken at
+// once unless the desktop names a theme of its own.
+bool DesktopNamesIconTheme() {
+  const QString theme = QIcon::themeName();
+  return !theme.isEmpty() && theme != QLatin1String("hicolor");
+}
+
+// The base style's icon; it consults the icon theme only where the desktop
+// names one. The style asks the theme only while the application follows the
+// desktop's settings, which is switched off for as long as the style makes
+// the icon and on again before anything else runs.
+QIcon BaseIcon(const QProxyStyle& style, QStyle::StandardPixmap icon, const QStyleOption* option,
+               const QWidget* widget) {
+  if (DesktopNamesIconTheme() || !QGuiApplication::desktopSettingsAware())
+    return style.QProxyStyle::standardIcon(icon, option, widget);
+  QGuiApplication::setDesktopSettingsAware(false);
+  QIcon made = style.QProxyStyle::standardIcon(icon, option, widget);
+  QGuiApplication::setDesktopSettingsAware(true);
+  return made;
+}
 }  // namespace
 
 QIcon SharedTitleBarIconStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
                                             const QWidget* widget) const {
-  if (MayBeNull(icon)) return QProxyStyle::standardIcon(icon, option, widget);
+  if (MayBeNull(icon)) return BaseIcon(*this, icon, option, widget);
   if (!IsTitleBarIcon(icon)) {
     // What the icon depends on is the layout direction (arrows turn round
     // from right to left); the widget and the option may be gone by the
@@ -63,7 +89,7 @@ QIcon SharedTitleBarIconStyle::standardIcon(StandardPixmap icon, const QStyleOpt
             if (!style) return QIcon();
             QStyleOption made;
             made.direction = direction;
-            return style->QProxyStyle::standardIcon(icon, &made, nullptr);
+            return BaseIcon(*style, icon, &made, nullptr);
           },
           /*notNull=*/true);
       it = deferred_.emplace(std::make_pair(icon, direction), deferred).first;
@@ -71,7 +97,7 @@ QIcon SharedTitleBarIconStyle::standardIcon(StandardPixmap icon, const QStyleOpt
     return it->second;
   }
   auto it = made_.find(icon);
-  if (it == made_.end()) it = made_.emplace(icon, QProxyStyle::standardIcon(icon, option, widget)).first;
+  if (it == made_.end()) it = made_.emplace(icon, BaseIcon(*this, icon, option, widget)).first;
   return it->second;
 }
 

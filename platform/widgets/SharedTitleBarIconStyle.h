@@ -18,6 +18,12 @@
 // same icon every time, the names are the same and each new entry replaces
 // the one before. The icons are the style's own, so nothing looks different.
 //
+// The desktop's icon theme supplies an icon where the desktop names a theme;
+// where it names none (Qt then reports "hicolor", the fallback of every
+// theme, or nothing), the style's own pictures are used without a lookup,
+// which would read that theme's whole index to find none of the standard
+// names.
+//
 // Lifetime: installed on the application by InstallSharedTitleBarIconStyle,
 // which owns it from then on; the icons live as long as the style.
 #pragma once
