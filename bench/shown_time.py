@@ -199,12 +199,12 @@ def main():
                     results[name][0].append(t)
                 if m is not None:
                     results[name][1].append(m)
-        print("%-10s %12s %12s %14s" % ("program", "median s", "min s", "peak RSS MiB"))
+        print("%-16s %12s %12s %14s" % ("program", "median s", "min s", "peak RSS MiB"))
         for name, (times, mems) in results.items():
             if not times:
-                print("%-10s %12s" % (name, "not shown"))
+                print("%-16s %12s" % (name, "not shown"))
                 continue
-            print("%-10s %12.3f %12.3f %14.1f" % (name, statistics.median(times), min(times),
+            print("%-16s %12.3f %12.3f %14.1f" % (name, statistics.median(times), min(times),
                                                   statistics.median(mems) / 1024 if mems else 0))
         for name, base in ratios:
             if results.get(name, ([],))[0] and results.get(base, ([],))[0]:

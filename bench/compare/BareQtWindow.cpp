@@ -2,7 +2,13 @@
 // window that shows two files side by side in two plain text views, and
 // nothing else: no comparison, no menus, no toolbar, no dialogs.
 //
-//   mivra_bare_qt_window [--quit] FILE1 FILE2
+//   mivra_bare_qt_window [--quit] [--pick] FILE1 FILE2
+//
+// With --pick, each file is first picked in a file dialog of Qt's own, as
+// it comes (a new QFileDialog a pick, Qt's widgets rather than the
+// desktop's), answered at once with the file's name, as mivra_compare_bench
+// answers Mivra's: the least a program whose user picks the two files in Qt's
+// dialogs can cost.
 //
 // The window's title is FILE2, as Mivra's comparison window is captioned,
 // so that bench/shown_time.py finds both by the same title. Stays up until
@@ -13,6 +19,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -20,13 +27,26 @@
 
 namespace {
 
-QPlainTextEdit* View(const char* name, QWidget* parent) {
+QPlainTextEdit* View(const QString& name, QWidget* parent) {
   auto* view = new QPlainTextEdit(parent);
-  QFile file(QString::fromLocal8Bit(name));
+  QFile file(name);
   if (file.open(QIODevice::ReadOnly)) view->setPlainText(QString::fromUtf8(file.readAll()));
   view->setReadOnly(true);
   view->setLineWrapMode(QPlainTextEdit::NoWrap);
   return view;
+}
+
+// The file a dialog of Qt's own gives when name is typed into it.
+QString Picked(const char* name) {
+  QFileDialog dialog;
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  QTimer::singleShot(0, &dialog, [&dialog, name] {
+    dialog.selectFile(QString::fromLocal8Bit(name));
+    QMetaObject::invokeMethod(&dialog, "accept");
+  });
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().constFirst();
 }
 
 }  // namespace
@@ -42,18 +62,22 @@ class QuitAfterPaint : public QObject {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const bool quit = argc > 1 && std::strcmp(argv[1], "--quit") == 0;
-  if (argc != 3 + quit) {
-    std::fprintf(stderr, "usage: mivra_bare_qt_window [--quit] FILE1 FILE2\n");
+  int next = 1;
+  const bool quit = next < argc && std::strcmp(argv[next], "--quit") == 0;
+  next += quit;
+  const bool pick = next < argc && std::strcmp(argv[next], "--pick") == 0;
+  next += pick;
+  if (argc != next + 2) {
+    std::fprintf(stderr, "usage: mivra_bare_qt_window [--quit] [--pick] FILE1 FILE2\n");
     return 2;
   }
-  const char* file1 = argv[1 + quit];
-  const char* file2 = argv[2 + quit];
+  const QString file1 = pick ? Picked(argv[next]) : QString::fromLocal8Bit(argv[next]);
+  const QString file2 = pick ? Picked(argv[next + 1]) : QString::fromLocal8Bit(argv[next + 1]);
   QWidget window;
   auto* layout = new QHBoxLayout(&window);
   layout->addWidget(View(file1, &window));
   layout->addWidget(View(file2, &window));
-  window.setWindowTitle(QString::fromLocal8Bit(file2));
+  window.setWindowTitle(file2);
   QuitAfterPaint quitter;
   if (quit) window.installEventFilter(&quitter);
   window.resize(1000, 700);
