@@ -115,9 +115,13 @@ def start_watcher(env, watcher, title):
 
 
 def heard_shown(watch, timeout):
-    """True once the watcher says "shown", within timeout seconds."""
+    """True once the watcher says "shown", within timeout seconds; None when
+    it has ended without (its connection to the display went)."""
     ready, _, _ = select.select([watch.stdout], [], [], timeout)
-    return bool(ready) and watch.stdout.readline().strip() == "shown"
+    if not ready:
+        return False
+    line = watch.stdout.readline()
+    return True if line.strip() == "shown" else (None if not line else False)
 
 
 def one_run(env, command, title, watcher=None):
@@ -132,8 +136,10 @@ def one_run(env, command, title, watcher=None):
         shown = None
         while time.perf_counter() - t0 < TIMEOUT and proc.poll() is None:
             if watch:
-                if heard_shown(watch, POLL):
+                heard = heard_shown(watch, POLL)
+                if heard:
                     shown = time.perf_counter() - t0
+                if heard is not False:
                     break
                 continue
             if window_shown(env, title):

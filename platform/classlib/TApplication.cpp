@@ -33,7 +33,7 @@ constexpr int kOwnPagesFrom = 128 * 1024;  // glibc's own starting size
 // files spent 11 million on it). The program itself matches no regular
 // expressions. A setting of the user's own is left as it is. Read by Qt once,
 // at the first match, so set before anything runs.
-void CompileRegularExpressionsOnly() {
+void InterpretRegularExpressions() {
   if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT")) qputenv("QT_ENABLE_REGEXP_JIT", "0");
 }
 }  // namespace
@@ -59,7 +59,7 @@ TApplication::TApplication(const char* name) : TModule(name), System(new TApplic
     System->programName = name ? name : "mivra";
     System->argv[0] = System->programName.data();
     System->fonts = std::make_unique<FontConfigPreload>();
-    CompileRegularExpressionsOnly();
+    InterpretRegularExpressions();
     System->app = std::make_unique<QApplication>(System->argc, System->argv);
   }
   // The program ends when its main window is destroyed, not when the last
